@@ -1,0 +1,1 @@
+"""The recording studio: speech, voices, effects and music, made from their sources."""

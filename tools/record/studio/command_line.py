@@ -1,0 +1,49 @@
+"""What `record` does with its arguments."""
+
+import argparse
+import sys
+from concurrent.futures import ProcessPoolExecutor
+from fnmatch import fnmatch
+
+from . import programs
+from .catalogue import LOUDNESS, Recording, recordings, write_audio_data
+
+
+def arguments():
+    parser = argparse.ArgumentParser(prog="record", description="Remakes the recordings in assets/sound.")
+    parser.add_argument("wanted", nargs="*", metavar="NAME",
+                        help=f"a sound (snd_cat_en), a pattern ('snd_bear_*') or a family ({', '.join(LOUDNESS)}); "
+                             "all when none is given")
+    parser.add_argument("-j", "--jobs", type=int, default=4, help="how many to make at once")
+    return parser.parse_args()
+
+
+def chosen(catalogue, wanted):
+    """The recordings that the names, patterns and families ask for."""
+    picked = {}
+    for wish in wanted or ["*"]:
+        found = {name: recording for name, recording in catalogue.items()
+                 if wish == recording.family or fnmatch(name, wish)}
+        if not found:
+            raise programs.StudioError(f"no sound or family is called {wish}")
+        picked |= found
+    return list(picked.values())
+
+
+def record(catalogue, picked, jobs):
+    programs.install_missing(programs.FOR_RECORDING)
+    with ProcessPoolExecutor(jobs) as pool:
+        list(pool.map(Recording.record, picked))
+    write_audio_data(catalogue)
+    print(f"Recorded {len(picked)} of {len(catalogue)} sounds.")
+
+
+def main():
+    options = arguments()
+    try:
+        catalogue = recordings()
+        record(catalogue, chosen(catalogue, options.wanted), options.jobs)
+    except programs.StudioError as fault:
+        print(f"record: {fault}", file=sys.stderr)
+        return 1
+    return 0
