@@ -28,8 +28,9 @@ def element(tag, *children, **attributes):
 
 def define(tag, *children, **attributes):
     """A gradient, clip or filter as a `url(#...)`. It is named after its content, so drawings combine freely."""
-    name = "d" + hashlib.sha1(element(tag, *children, **attributes).encode()).hexdigest()[:12]
-    _definitions[name] = element(tag, *children, id=name, **attributes)
+    content = flatten(children)
+    name = "d" + hashlib.sha1(element(tag, content, **attributes).encode()).hexdigest()[:12]
+    _definitions[name] = element(tag, content, id=name, **attributes)
     return f"url(#{name})"
 
 
