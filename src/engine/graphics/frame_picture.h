@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/post_effects.h"
+
+namespace brindlecart {
+
+/// The atlas groups that the running scene draws from. The renderer loads them before they are seen, and when
+/// `flushes` changes it drops the others.
+struct wanted_art {
+    void flush()
+    {
+        groups.clear();
+        ++flushes;
+    }
+
+    void need(std::string_view group)
+    {
+        if (std::find(groups.begin(), groups.end(), group) == groups.end())
+            groups.emplace_back(group);
+    }
+
+    void need(sprite picture) { need(picture->group); }
+
+    std::vector<std::string> groups;
+    int flushes = 0;
+};
+
+/// All that one frame shows. The game fills it in, and the renderer needs nothing else.
+struct frame_picture {
+    canvas world;        ///< in room coordinates
+    rect view;           ///< the part of the room that is seen
+    extent picture_size; ///< the game picture that the view fills: 1 or 3 pixels to a game pixel
+
+    post_effects effects;
+    extent processing_size; ///< what the chain works at
+    rect screen_area;       ///< where the processed picture goes, unsmoothed, in window pixels; black lies round it
+
+    canvas overlay; ///< in window pixels, over everything
+    double seconds = 0;
+    wanted_art art;
+};
+
+} // namespace brindlecart
