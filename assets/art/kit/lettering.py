@@ -122,3 +122,10 @@ def text(words, x, baseline, size, fill, align=0.5, bold=True, **style):
             data += _curve([(pen + right * unit, baseline - up * unit, on) for right, up, on in contour])
         pen += face.advance(glyph) * unit
     return path(data, fill, **style)
+
+
+def ink_span(character, size, bold=True):
+    """How far right of the pen the character's ink begins and ends."""
+    face = _typeface(bold)
+    xs = [x for contour in face.contours(face.glyph(character)) for x, _, _ in contour]
+    return min(xs) * size / face.units_per_em, max(xs) * size / face.units_per_em
