@@ -43,8 +43,8 @@ def van():
             window("M-18-45V-64H16V-45Z", picture("hen", 3, -46, 37)),
             window("M22-45V-64H34Q50-64 56-45Z", picture("fox", 36, -54, 24)),
             wheel(-38), wheel(40),
-            inked(ellipse(66, -31, 3.4, 5.5, "#ffe773"), rect(58, -18, 15, 6, WHITE, 3), rect(-71, -18, 14, 6, WHITE, 3),
-                  rect(-68, -35, 4, 8, CORAL, 2), width=1.3)]
+            inked(ellipse(66, -31, 3.4, 5.5, "#ffe773"), rect(58, -18, 15, 6, WHITE, 3),
+                  rect(-71, -18, 14, 6, WHITE, 3), rect(-68, -35, 4, 8, CORAL, 2), width=1.3)]
 
 
 def cloud(x, y, scale):
@@ -110,19 +110,21 @@ def ribbon(words, y):
 
 def spilt_letters(letters):
     places = ((-162, 74, -18), (-118, 48, 10), (-72, 62, -8))
-    return [transform(block(*BRICKS[i]), text(letter, 0, 11, 38, INK), at=(x, y), turn=turn, scale=0.62)
+    return [transform(block(*BRICKS[i]), text(letter, 0, 12.8, 35, INK), at=(x, y), turn=turn, scale=0.62)
             for i, (letter, (x, y, turn)) in enumerate(zip(letters, places))]
 
 
 def logo(article, tag_line, letters):
-    dust = [circle(x, y, radius, WHITE, opacity=0.8) for x, y, radius in ((-44, 105, 7), (-55, 102, 5), (-66, 106, 3.5))]
+    dust = [circle(x, y, radius, WHITE, opacity=0.8)
+            for x, y, radius in ((-44, 105, 7), (-55, 102, 5), (-66, 106, 3.5))]
     stars = [inked(star(x, y, radius, radius / 2, GOLD), width=1.2)
-             for x, y, radius in ((-194, 44, 7), (-96, 86, 5), (150, 38, 7), (196, -88, 8), (-200, -92, 6))]
+             for x, y, radius in ((-180, 16, 7), (-96, 86, 5), (182, 34, 7), (140, -96, 8), (-72, -102, 6))]
     return [landscape(), ellipse(40, 117, 70, 5, INK, opacity=0.2), dust, transform(van(), at=(40, 111), turn=-3),
-            spilt_letters(letters), stars, [twinkle(*each) for each in ((170, -104, 6), (-142, 30, 5), (176, 20, 5))],
+            spilt_letters(letters), stars, [twinkle(*each) for each in ((170, -104, 6), (-142, 30, 5), (146, 18, 5))],
             bouncing("Brindlecart", -42, 72),
-            article and transform(merged(merged(text(article, 0, 0, 26, PAPER), width=2.2), width=4.5, colour=WHITE),
-                                  at=(-112, -98), turn=-7),
+            article and transform(merged(text(article, 0, 0, 26, WHITE), width=6, colour=WHITE),
+                                  merged(text(article, 0, 0, 26, PAPER), width=2.2),
+                                  at=(-176, -94), turn=-9),
             ribbon(tag_line, -10)]
 
 

@@ -9,6 +9,7 @@ from kit import (GOLD, INK, WHITE, circle, clipped, darker, ellipse, group, inke
                  stroke, text, transform)
 
 SIDE = 100
+GINGER = "#f5862e"
 DRAWINGS = {}
 
 
@@ -71,23 +72,26 @@ def sausage():
                      turn=-20, scale=1.02)
 
 
-@drawing
-def wig():
-    """On a faceless stand, so that it is hair and nobody's head."""
-    ginger, stand = "#f5862e", "#cfd8ec"
+def wig_curls():
+    """The hair alone, for whoever wears it. The face shows from x = -21 to 21, below y = -10."""
     curls = [(-31, 14, 11), (31, 14, 11), (-34, -2, 12), (34, -2, 12), (-30, -19, 13), (30, -19, 13), (-17, -32, 14),
              (17, -32, 14), (0, -35, 14), (-14, -18, 10), (14, -18, 10), (0, -20, 10)]
 
     def curl(x, y, radius):
-        return transform(circle(0, 0, 10, darker(ginger, 0.2)), circle(-0.8, -1, 8.6, ginger),
-                         stroke("M-5 1A5 5 0 1 1 1 4.5A2.6 2.6 0 0 1 0-.5", lighter(ginger, 0.45), 1.5),
+        return transform(circle(0, 0, 10, darker(GINGER, 0.2)), circle(-0.8, -1, 8.6, GINGER),
+                         stroke("M-5 1A5 5 0 1 1 1 4.5A2.6 2.6 0 0 1 0-.5", lighter(GINGER, 0.45), 1.5),
                          at=(x, y), scale=radius / 10)
 
     bow = inked(path("M0 0L-13-8Q-17 0-13 8ZM0 0L13-8Q17 0 13 8Z", "#ef5fa7"), circle(0, 0, 3.6, "#ff9ccb"), width=1.5)
-    return [ellipse(0, -4, 32, 26, darker(ginger, 0.4)),
+    return [[curl(*each) for each in curls], transform(bow, at=(21, -34), turn=25)]
+
+
+@drawing
+def wig():
+    """On a faceless stand, so that it is hair and nobody's head."""
+    return [ellipse(0, -4, 32, 26, darker(GINGER, 0.4)),
             shaded("M-6 20H6V37Q22 39 22 48H-22Q-22 39-6 37Z", "#b98354", light=(-3, -2)),
-            shaded("M-21-14H21C23 10 14 27 0 27C-14 27-23 10-21-14Z", stand),
-            [curl(*each) for each in curls], transform(bow, at=(21, -34), turn=25)]
+            shaded("M-21-14H21C23 10 14 27 0 27C-14 27-23 10-21-14Z", "#cfd8ec"), wig_curls()]
 
 
 @drawing
@@ -230,7 +234,8 @@ def snow():
 def nose():
     """From the side, where a nose looks most like one."""
     skin = "#f2b48c"
-    outline = "M14-46C8-22-14-4-31 13C-42 25-32 38-18 37C-10 37-6 44 4 43C12 42 14 38 22 37C40 33 38 12 28 4Q24-20 28-46Z"
+    outline = ("M14-46C8-22-14-4-31 13C-42 25-32 38-18 37C-10 37-6 44 4 43"
+               "C12 42 14 38 22 37C40 33 38 12 28 4Q24-20 28-46Z")
     return [shaded(outline, skin, circle(-22, 24, 12, "#f08f7c", opacity=0.45), light=(-3, -5)),
             path("M-9 33C-4 25 10 24 15 32C8 35-2 36-9 33Z", "#7a3f3c"),
             stroke("M10 10C22 4 33 18 25 29", darker(skin, 0.4), 2.4), gleam("M4-16Q-8-1-22 13", 4)]

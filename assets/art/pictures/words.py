@@ -55,3 +55,7 @@ def contact_sheets(art):
         x, y = (i % columns + 0.5) * cell, (i // columns + 0.45) * cell
         drawing += [picture(name, x, y, 54), text(name, x, y + 35, 7, INK)]
     yield ContactSheet("pictures", (columns * cell, 7 * cell), drawing)
+    large = ("fox", "car", "ant", "pig", "hen", "wig", "cheese", "arm", "train", "frog")
+    yield ContactSheet("pictures_large", (620, 250), [
+        rect(0, 0, 620, 250, "#9fdbee"),
+        [picture(name, 66 + 122 * (i % 5), 64 + 122 * (i // 5), 110) for i, name in enumerate(large)]])

@@ -45,7 +45,8 @@ def blanks(count):
     """One little tile for each letter of the word."""
     pitch = min(15, 60 / count)
     side = pitch - 2.4
-    return [[rect(x, 36 - side / 2, side, side, "#d6c193", 2.6), rect(x, 37.4 - side / 2, side, side - 1.4, "#eadab2", 2.6)]
+    return [[rect(x, 36 - side / 2, side, side, "#d6c193", 2.6),
+             rect(x, 37.4 - side / 2, side, side - 1.4, "#eadab2", 2.6)]
             for x in ((i - count / 2) * pitch + 1.2 for i in range(count))]
 
 

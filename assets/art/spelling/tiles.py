@@ -93,7 +93,8 @@ def contact_sheets(art):
         art.place("spr_card__lines", 575, 66), word_card(575, "woods", 0, "hen"),
         [art.place(f"spr_letter_slot{ending}", 45 + 70 * i, 165) for i, stack in enumerate(slots) for ending in stack],
         art.place("spr_speaker_icon", 45, 165), art.place("spr_letter_font_cap", 115, 165, 1),
-        tile(255, 165, 0, 0, "cap"), tile(325, 165, 6, 1, "cap"), art.place("spr_letter_slot_placed_gold_dark", 395, 165),
+        tile(255, 165, 0, 0, "cap"), tile(325, 165, 6, 1, "cap"),
+        art.place("spr_letter_slot_placed_gold_dark", 395, 165),
         art.place("spr_letter_brick_all_gold", 395, 165), art.place("spr_letter_font_cap", 395, 165, 5),
         [tile(40 + 62 * i, y, letter, i % 3, font) for y, font in ((232, "cap"), (294, "lcase"))
          for i, letter in enumerate((22, 12, 26, 28, 8, 9, 6, 16, 1, 24))]])
