@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/audio/sound.h"
+#include "engine/files/shipped_files.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace brindlecart {
+
+struct recording;
+
+/// A sound together with the way it is played.
+struct sound_pattern {
+    sound clip;
+    std::string category;
+    bool loop = false;
+    double gain = 1;
+};
+
+/// The patterns and groups of the audio data file, and the recordings that are in memory.
+class sound_bank {
+public:
+    /// With `keep_recordings` off no recording is read, but groups take just as many frames to load.
+    sound_bank(catalogue<sound> sounds, shipped_files shipped, bool keep_recordings);
+
+    const sound_pattern& pattern(std::string_view name) const;
+
+    void load_group(std::string_view name);
+    void drop_group(std::string_view name);
+    bool is_loaded(std::string_view name) const;
+    /// One frame's share of the loading.
+    void load_some();
+
+    /// One that its group has not brought in yet is read now. One in no group is kept from its first use.
+    std::shared_ptr<const recording> recording_of(sound which);
+
+private:
+    struct group {
+        std::vector<sound> members;
+        bool wanted = false;
+        std::size_t loaded = 0; ///< how many of the members
+    };
+
+    struct shelf {
+        std::shared_ptr<const recording> held;
+        bool keep = true;
+    };
+
+    void read_data_file(catalogue<sound> sounds);
+    void set_wanted(group& which, bool wanted);
+
+    shipped_files files;
+    bool keeps_recordings;
+    std::map<std::string, sound_pattern, std::less<>> patterns;
+    std::map<std::string, group, std::less<>> groups;
+    std::vector<shelf> shelves; ///< by the sound's index
+};
+
+} // namespace brindlecart
