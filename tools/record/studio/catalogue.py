@@ -5,7 +5,7 @@ import random
 from dataclasses import dataclass
 from typing import Callable
 
-from . import effects, letters, speech, voices
+from . import effects, letters, music, speech, stories, voices
 from .clip import ratio, save
 from .programs import SOUND_FOLDER, StudioError
 
@@ -60,7 +60,7 @@ class Recording:
 def recordings():
     """All recordings by name."""
     plain = {"words": speech.word_recipes(), "names": speech.name_recipes(), "letters": letters.recipes(),
-             "voices": voices.recipes()}
+             "voices": voices.recipes(), "solutions": stories.recipes(), "music": music.recipes()}
     trimmed = {"effects": effects.EFFECTS}
     listed = [Recording(name, family, make) for family, recipes in plain.items() for name, make in recipes.items()]
     listed += [Recording(name, family, *recipe) for family, recipes in trimmed.items() for name, recipe in recipes.items()]
@@ -76,5 +76,5 @@ def write_audio_data(catalogue):
     groups = {f"audio_group_{group}": sorted(name for name, recording in catalogue.items() if recording.group == group)
               for group in ("hub", "level", "woods", "dl", "uni")}
     patterns = {f"pattern_{piece}_music": {"sound": f"snd_music_{piece}", "category": "music", "loop": True, "gain": 1.0}
-                for piece in SCENERIES if f"snd_music_{piece}" in catalogue}
+                for piece in SCENERIES}
     (SOUND_FOLDER / "audio.json").write_text(json.dumps({"groups": groups, "patterns": patterns}, indent=2) + "\n")

@@ -4,7 +4,7 @@ import random
 
 from .clip import along, mix
 from .instruments import drum, play
-from .waves import noise, tone
+from .waves import band, noise, tone
 
 REED = (0.7, 0.6, 0.4, 0.3, 0.2, 0.12, 0.08)  # The overtones of anything that buzzes or honks.
 
@@ -96,3 +96,83 @@ def hoof(pitch="C5"):
 def cymbal():
     """The soft splash that ends a trick."""
     return drum("splash").db(-9)
+
+
+def chop():
+    """A blade biting into wood."""
+    return play("wood block", "G3") + thud(170, 0.15).db(-2) + noise(0.08, 2200).struck().db(2)
+
+
+def creak(seconds=0.5, low=38, high=70):
+    """Wood or rope under strain."""
+    grain = tone(seconds, low, high, overtones=(1,) * 24)
+    return band(grain, (650, 950), 4).at_loudness(-23).faded(0.05, 0.1)
+
+
+def crash():
+    """Something leafy coming down all at once."""
+    return thud(95, 0.45) + rustle(0.55).shaped(1, 0.6, 0).db(4) + drum("low tom").db(-5)
+
+
+def rumble(seconds, bumps=8):
+    """Something heavy rolling, with so many bumps a second."""
+    return (noise(seconds, 200, 300, 220) + noise(seconds, 600).db(-10)).fluttering(bumps, 0.7).shaped(0, 1, 1, 1, 0)
+
+
+def bubbles(seconds, times=8, pitch=400):
+    return scattered(lambda: pop(pitch * random.uniform(0.6, 1.5)), times, seconds).db(-5)
+
+
+def splash(seconds=0.7):
+    return noise(seconds, 2200, 900, sharpness=0.6).struck().db(6) + bubbles(seconds, 7, 600).db(-4)
+
+
+def squelch():
+    return noise(0.25, 400, 1500, 500, sharpness=4).fluttering(30, 0.6).shaped(1, 1, 0).db(2) + pop(220).db(-3)
+
+
+def wind(seconds):
+    return noise(seconds, 500, 900, 650, 1000, 500, sharpness=4).shaped(0, 1, 0.7, 1, 0).db(-7)
+
+
+def crackle(seconds):
+    """A small fire."""
+    snaps = scattered(lambda: noise(0.025, random.uniform(1200, 4000)).struck(), round(seconds * 16), seconds)
+    return snaps + noise(seconds, 350).shaped(0, 1, 1, 0).db(-9)
+
+
+def chuff():
+    return noise(0.16, 1100, 600, sharpness=0.8).struck().db(5) + thud(140, 0.08).db(-9)
+
+
+def steam_whistle(seconds):
+    return mix((0, slide(seconds, pitch * 0.95, pitch, pitch, pitch)) for pitch in (523, 659, 784)).db(-2)
+
+
+def saw_stroke():
+    """A push and a pull: half a second."""
+    push, pull = (noise(0.23, *centres, sharpness=2.5).fluttering(70, 0.8).shaped(0, 1, 1, 0)
+                  for centres in ((1300, 1900), (1500, 1000)))
+    return push.then(pull, 0.02)
+
+
+def jet(seconds, *centres):
+    """A roar with a turbine's whine above it."""
+    whine = tone(seconds, *(centre * 1.8 for centre in centres)).db(-16)
+    return (noise(seconds, *centres, sharpness=0.8) + whine).shaped(0, 0.8, 1, 1, 0.7, 0)
+
+
+def scamper(seconds, pitch="C5"):
+    """Feet running off into the distance."""
+    return play("wood block", " ".join([pitch, "G4"] * round(seconds / 0.16)), 0.08).shaped(1, 0.8, 0.15).db(-3)
+
+
+def tiptoe(notes, step=0.25):
+    return play("pizzicato", notes, step)
+
+
+def ta_da(instrument="marimba"):
+    """The full stop of a story: 0.7 seconds."""
+    chords = "G4+B4+D5 C5+E5+G5"
+    both = play(instrument, chords, 0.15, hold=0.4) + play("celesta", "G5 C6", 0.15, hold=0.4).db(-5)
+    return both.cut(0, 0.7).faded(fall=0.3)
