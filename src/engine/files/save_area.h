@@ -24,6 +24,17 @@ public:
 
     /// Renames the file to NAME.damaged, or to a numbered name where that is taken, and says so.
     virtual bool set_aside(std::string_view name) = 0;
+
+protected:
+    template <class Predicate>
+    static std::string name_for_damaged(std::string_view name, Predicate is_taken)
+    {
+        const std::string first = std::string(name) + ".damaged";
+        std::string free = first;
+        for (int number = 2; is_taken(free); ++number)
+            free = first + '.' + std::to_string(number);
+        return free;
+    }
 };
 
 } // namespace brindlecart

@@ -1,0 +1,154 @@
+#include "engine/files/folder_save_area.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace brindlecart {
+namespace {
+
+/// Thousands of times what the game writes. It keeps an endless file from filling the memory.
+constexpr std::size_t largest_file = 16 << 20;
+
+int error_of(std::ptrdiff_t result)
+{
+    return result < 0 ? errno : 0;
+}
+
+void report(const char* action, const std::string& path, int error)
+{
+    std::fprintf(stderr, "brindlecart: cannot %s %s: %s\n", action, path.c_str(), std::strerror(error));
+}
+
+bool exists(const std::string& path)
+{
+    struct stat status;
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+} // namespace
+
+file_operations file_operations::posix()
+{
+    // O_NONBLOCK does nothing to a file, and keeps a pipe in its place from hanging the game.
+    return {.open = [](const char* path, int flags) { return ::open(path, flags | O_CLOEXEC | O_NONBLOCK, 0666); },
+            .read = ::read,
+            .write = ::write,
+            .sync = ::fsync,
+            .close = ::close,
+            .rename = ::rename};
+}
+
+folder_save_area::folder_save_area(std::string save_folder, file_operations operations)
+    : folder(std::move(save_folder)), calls(std::move(operations))
+{
+    std::error_code reported_by_the_first_write;
+    std::filesystem::create_directories(folder, reported_by_the_first_write);
+}
+
+stored_file folder_save_area::read(std::string_view name)
+{
+    const std::string path = path_of(name);
+    std::string bytes;
+    const int error = read_file(path, bytes);
+    if (error == 0)
+        return {stored_file::status::read, std::move(bytes)};
+    if (error == ENOENT && !exists(path)) // a link to a disk that is away is not a missing file
+        return {stored_file::status::missing};
+    report("read, and will not save over,", path, error);
+    return {stored_file::status::unreadable};
+}
+
+bool folder_save_area::write(std::string_view name, std::string_view bytes)
+{
+    const std::string path = path_of(name);
+    const std::string temporary = path + ".new";
+    int error = write_file(temporary, bytes);
+    if (error == 0)
+        error = error_of(calls.rename(temporary.c_str(), path.c_str()));
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        report("save", path, error);
+        return false;
+    }
+    flush();
+    return true;
+}
+
+bool folder_save_area::set_aside(std::string_view name)
+{
+    const std::string path = path_of(name);
+    const std::string aside = name_for_damaged(path, exists);
+    if (const int error = error_of(calls.rename(path.c_str(), aside.c_str()))) {
+        report("set aside, and will not save over, the damaged", path, error);
+        return false;
+    }
+    std::fprintf(stderr, "brindlecart: %s is damaged and is kept as %s\n", path.c_str(), aside.c_str());
+    flush();
+    return true;
+}
+
+/// Some file systems cannot sync a folder. The file is whole either way, so that is no failure.
+void folder_save_area::flush()
+{
+    if (const int handle = calls.open(folder.c_str(), O_RDONLY); handle >= 0) {
+        calls.sync(handle);
+        calls.close(handle);
+    }
+}
+
+int folder_save_area::read_file(const std::string& path, std::string& bytes) const
+{
+    const int file = calls.open(path.c_str(), O_RDONLY);
+    if (file < 0)
+        return errno;
+    const int error = read_all(file, bytes);
+    calls.close(file);
+    return error;
+}
+
+int folder_save_area::read_all(int file, std::string& bytes) const
+{
+    char block[1 << 14];
+    while (bytes.size() <= largest_file) {
+        const std::ptrdiff_t count = calls.read(file, block, sizeof block);
+        if (count > 0)
+            bytes.append(block, std::size_t(count));
+        else if (count == 0 || errno != EINTR)
+            return error_of(count);
+    }
+    return EFBIG;
+}
+
+int folder_save_area::write_file(const std::string& path, std::string_view bytes) const
+{
+    const int file = calls.open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    if (file < 0)
+        return errno;
+    int error = write_all(file, bytes);
+    if (error == 0)
+        error = error_of(calls.sync(file));
+    const int closing_error = error_of(calls.close(file));
+    return error != 0 ? error : closing_error;
+}
+
+int folder_save_area::write_all(int file, std::string_view bytes) const
+{
+    while (!bytes.empty()) {
+        const std::ptrdiff_t count = calls.write(file, bytes.data(), bytes.size());
+        if (count > 0)
+            bytes.remove_prefix(std::size_t(count));
+        else if (count == 0)
+            return ENOSPC;
+        else if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+} // namespace brindlecart
