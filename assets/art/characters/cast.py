@@ -19,9 +19,9 @@ def pear(height, girth):
 
 
 def round_ears(pose, colour, inner):
-    for x, side in ((-11, -1), (10.5, 1)):
-        ear = form(oval(0, -5, 5.6), colour, circle(0.3, -4.6, 3, inner), depth=1.4)
-        yield hinged(x, -7.5, side * (38 - pose.sway * 0.3), ear)
+    for x, side in ((-13, -1), (12.5, 1)):
+        ear = form(oval(0, -5.5, 6), colour, circle(0.3, -5.4, 3.3, inner), depth=1.4)
+        yield hinged(x, -7.5, side * (42 - pose.sway * 0.3), ear)
 
 
 class Eve(Hero):
@@ -45,7 +45,8 @@ class Eve(Hero):
         fringe = ("M-20 8L-20 -18H20V0Q17 -7 8.5 -9L6 -11Q3 -7.5 -2 -7Q-9 -6 -10.5 -1Q-11 2 -13 3.5L-14 9Z")
         hair = [transform(path(fringe, darker(self.fur)), at=(0, 1.2)), path(fringe, self.hair),
                 gleam("M-9 -9Q-5 -12.5 1 -12.3", 1.5, 0.28)]
-        ear = [flat(oval(-15.5, 5, 2.8, 3.2), self.fur), stroke("M-16.4 4.4q1.4 -0.6 1.6 1.4", darker(self.fur, 0.4), 0.8)]
+        ear = [flat(oval(-15.5, 5, 2.8, 3.2), self.fur),
+               stroke("M-16.4 4.4q1.4 -0.6 1.6 1.4", darker(self.fur, 0.4), 0.8)]
         return [self.bunch(pose, -1), self.bunch(pose, 1),
                 form(ROUND_HEAD, self.fur, face.cheeks((-7, 8), colour="#f2605f"), hair, depth=1.6), ear,
                 self.eyes(pose), stroke("M-4.4 -3.4q2 -1.8 4.2 -1M8.8 -4.8q2 -0.8 3.8 0.9", self.hair, 0.8),
@@ -113,27 +114,31 @@ class Croc(Hero):
         return face.goggle_eye(self.iris)
 
     def head(self, pose):
-        gape = {"smile": 0, "grin": 9, "oh": 12, "laugh": 17}[pose.mouth]
+        gape = {"smile": 0, "grin": 9, "oh": 12, "laugh": 19}[pose.mouth]
         throat = [path(f"M-3 7H25Q22 {8 + gape * 0.25} 23 {10 + gape * 0.4}L-3 11Z", face.THROAT),
-                  hinged(-2, 9, gape, ellipse(15, 0, 7, 2.4, face.TONGUE))]
+                  hinged(-2, 9, gape, ellipse(15, 1.6, 7, 2.6, face.TONGUE))]
         skull = ("M0 -15C8 -15 16 -12 17 -4Q17.5 0.6 21 0.2C22 -3.4 29 -3.4 30 0.6C33 4 31.5 9.5 26 10"
-                 "Q6 13.5 -4 7Q-6 12 -1 15.5C-11 16 -18 10 -17 0C-16.5 -9 -10 -15 0 -15Z")
+                 "Q8 13 -1 9.5L-1 15.5C-11 16 -18 10 -17 0C-16.5 -9 -10 -15 0 -15Z")
         markings = [ellipse(-9.5, 4.5, 3.2, 2.3, "#ff9a8c"), gleam("M14 4Q18 4.4 21 3.4", 1.4, 0.4),
                     dots([(-10, -6), (-6.5, -9.5), (-13, -2)], 1.3, self.ridge, opacity=0.5)]
         teeth = [flat(f"M{x} {y}q1.7 4.4 3.4 0Z", WHITE, 0.6) for x, y in ((9, 11.6), (19.5, 11.4))]
         spikes = [hinged(0, 0, turn, flat("M-4 -15Q0 -27 4 -15Z", self.ridge, 1.4)) for turn in (-62, -88, -114)]
+        corner = [path("M-3 9L3 12L2.4 15.4L-3 14.6Z", self.fur),
+                  stroke("M4 11.8Q-2 11 -4.4 6.4M-6.2 7.2Q-5 5.2 -2.8 5.2", INK, 1.3)]
         lower_jaw = hinged(-2, 9, gape, self.jaw())
         return [spikes, throat, lower_jaw, form(skull, self.fur, markings, depth=1.4, line=1.4), teeth,
-                stroke("M-6 7Q-5.4 5 -3.2 4.8", INK, 1.2), dots([(24.6, 1), (28.2, 1.4)], 0.9, INK), self.eyes(pose)]
+                corner, dots([(24.6, 1), (28.2, 1.4)], 0.9, INK), self.eyes(pose)]
 
     def jaw(self):
-        return form("M-4 0Q10 3.6 26 0.6Q26.5 6 16 6.8H2Q-4 6 -4 0Z", self.belly, depth=1, line=1.4)
+        return form("M-4 -2Q10 4.4 26 1Q26.5 6 16 6.8H2Q-6 6 -4 -2Z", self.fur,
+                    path("M-4 7Q8 4 28 3.6V9H-4Z", self.belly), depth=0, line=1.4)
 
     def torso(self, pose):
         plates = stroke("M-4 -15q8 2 16 0M-4 -10q8 2 16 0M-4 -5q8 2 16 0", darker(self.belly, 0.2), 0.8)
         spikes = [hinged(x, y, turn, flat("M-3 1Q0 -8 3 1Z", self.ridge, 1.4))
                   for x, y, turn in ((-9, -19, -65), (-11.5, -12, -80))]
-        return [spikes, form(pear(self.torso_height, self.girth), self.fur, ellipse(4, -9, 7.5, 12, self.belly), plates)]
+        return [spikes, form(pear(self.torso_height, self.girth), self.fur, ellipse(4, -9, 7.5, 12, self.belly),
+                             plates)]
 
     def collar(self, pose):
         bow = [flat("M0 0L-4.6 -2.6V2.8ZM0 0L4.4 -2.6V2.8Z", ORANGE), flat(oval(0, 0, 1.2), YELLOW, 0.8)]
@@ -152,12 +157,13 @@ class Penguin(Hero):
     name, added, blink = "penguin", (4, 13), (4, 9)
     fur, trouser, shoe = "#45568f", ORANGE, ORANGE
     leg_length, leg_width, stride = 6, 3, 1
-    reach, shoulders, girth = 0.85, 11, 15.5
+    reach, shoulders, girth = 0.85, 12, 15.5
     iris, feet_in_front = "#5a86d0", True
 
     def head(self, pose):
         bib = "M4.5 -2.5C1 -10 -11 -8.5 -11.5 3C-12 13 -4 17 4 17C13 17 18 11 17 2C16.5 -8 8 -10 4.5 -2.5Z"
-        tuft = hinged(0, -13, -pose.sway * 0.5, flat("M-3 0Q-6 -3 -5 -5Q-2 -4.5 -1 -2.5Q-1 -6 2 -6.5Q3.5 -3 2 0Z", self.fur, 1.4))
+        tuft = hinged(0, -13, -pose.sway * 0.5, flat("M-3 0Q-6 -3 -5 -5Q-2 -4.5 -1 -2.5Q-1 -6 2 -6.5Q3.5 -3 2 0Z",
+                                                     self.fur, 1.4))
         gape = {"smile": 0, "grin": 1.6, "oh": 2.4, "laugh": 3.2}[pose.mouth]
         beak = [flat(f"M1.5 7.5Q5 {12 + gape * 1.7} 9.5 7.5Z", ORANGE, 0.9),
                 path(f"M2.8 8Q5.3 {9 + gape * 1.7} 8.4 8Z", face.THROAT),
@@ -171,8 +177,8 @@ class Penguin(Hero):
 
     def collar(self, pose):
         stripes = stroke("M-8 0v9M-1 0v9M6 0v9M12 -2v9", CREAM, 2.2)
-        end = form("M0 -2.4Q-7 -4 -14 -2.5L-13.5 3.4Q-7 1.6 0 2.6Z", RED, stroke("M-5 -5v9M-10.5 -5v9", CREAM, 2), depth=1,
-                   line=1.3)
+        end = form("M0 -2.4Q-7 -4 -14 -2.5L-13.5 3.4Q-7 1.6 0 2.6Z", RED, stroke("M-5 -5v9M-10.5 -5v9", CREAM, 2),
+                   depth=1, line=1.3)
         return [hinged(-11, 1.5, pose.sway - 8, end),
                 form("M-14 -2Q0 3 14 -2Q16 1 14 4Q0 12 -14 4Q-16 1 -14 -2Z", RED, stripes, depth=1, line=1.3)]
 
@@ -197,10 +203,11 @@ class Liz(Hero):
     leg_length, leg_width, arm_width, shoulders, girth = 13, 4, 3.6, 5, 9
     eye_places = ((-1.5, -0.5), (11.5, -1))
     iris = "#23b3a4"
+    hand_clearance = 6
     portrait_shift, portrait_scale = (1, -2), 0.9
 
     def open_eye(self, side):
-        return [stroke(f"M{side * 3} -2.6l{side * 1.6} -1", INK, 1), face.goggle_eye(self.iris)]
+        return face.goggle_eye(self.iris)
 
     def frill(self, pose):
         petal = "M-4.6 -12Q-6 -21 0 -25Q6 -21 4.6 -12Z"
@@ -211,8 +218,8 @@ class Liz(Hero):
     def head(self, pose):
         skull = "M0 -15C9 -15 16 -10 18 -2C24 1 24 13.5 6 14.5C-8 15.5 -17.5 11 -17 0C-16.5 -9 -10 -15 0 -15Z"
         markings = [path("M-8 18Q-2 10.5 8 11.5Q17 11.5 24 6V18Z", lighter(self.fur, 0.45)),
-                    dots([(-9, -7), (-3, -11), (4, -10)], 1.8, self.spot), dots([(-12.5, -2), (9, -11)], 1.1, self.spot),
-                    ellipse(-7.5, 6.5, 3.2, 2.2, "#ff78a8", opacity=0.8)]
+                    dots([(-9, -7), (-3, -11), (4, -10)], 1.8, self.spot),
+                    dots([(-12.5, -2), (9, -11)], 1.1, self.spot), ellipse(-7.5, 6.5, 3.2, 2.2, "#ff78a8", opacity=0.8)]
         mouth = face.mouth(pose.mouth, "M-6.5 -0.6Q0 4.4 7 -0.4")
         return [self.frill(pose), form(skull, self.fur, markings), self.eyes(pose),
                 dots([(17, 4.2), (19.6, 3.6)], 0.65, INK),
@@ -241,12 +248,14 @@ class Sheep(Hero):
     portrait_scale = 0.86
 
     def ear(self, pose, side):
-        leaf = form("M0 -2C5 -5.5 11 -3 12.5 1C8 5 3 4 0 2Z", self.skin, ellipse(6.5, 0.4, 3.8, 1.5, PINK), depth=1, line=1.4)
+        leaf = form("M0 -2C5 -5.5 11 -3 12.5 1C8 5 3 4 0 2Z", self.skin, ellipse(6.5, 0.4, 3.8, 1.5, PINK), depth=1,
+                    line=1.4)
         return transform(hinged(12.5, -1, 22 - pose.sway * 0.9, leaf), scale=(side, 1), at=(1, 0))
 
     def head(self, pose):
         muzzle = "M2 -11C12 -11 16.5 -4 16.8 4C17.5 13 12 17.5 4 17.5C-6 17.5 -13.5 13 -13.5 3C-13.5 -5 -8 -11 2 -11Z"
-        fringe = form(fluff(0.5, -9, 14, 5, 10, 18), self.wool, stroke("M-5 -10q2 -2.6 4 -0.4M5 -9q2 2 3.6 -0.6", "#d8c8d4", 0.9),
+        fringe = form(fluff(0.5, -9, 14, 5, 10, 18), self.wool,
+                      stroke("M-5 -10q2 -2.6 4 -0.4M5 -9q2 2 3.6 -0.6", "#d8c8d4", 0.9),
                       depth=1.5, shade=0.12, line=1.4)
         return [form(fluff(-1, 0, 15.5, 13, 11), self.wool, shade=0.12), self.ear(pose, 1),
                 form(muzzle, self.skin, face.cheeks((-7, 9.4), (14.6, 8.6)), depth=1.4, shade=0.1, line=1.3),
@@ -260,7 +269,8 @@ class Sheep(Hero):
 
     def collar(self, pose):
         bell = form("M-3.4 6Q-3.2 0 0 0Q3.2 0 3.4 6Z", GOLD, gleam("M1 2l0.6 2", 0.8), depth=0.8, line=FINE)
-        return [tube("M-8 3.5Q3 11 11 4", TEAL, 2, 0.9), hinged(3.5, 7.5, pose.sway * 0.7, circle(0, 7, 1.4, INK), bell)]
+        return [tube("M-8 3.5Q3 11 11 4", TEAL, 2, 0.9),
+                hinged(3.5, 7.5, pose.sway * 0.7, circle(0, 7, 1.4, INK), bell)]
 
     def tail(self, pose):
         return hinged(-14, -7, pose.sway * 1.2, form(fluff(-4.5, 0, 3.8, 3.2, 6), self.wool, depth=1, shade=0.12))
@@ -299,7 +309,8 @@ class Pup(Hero):
         return [tube("M-7.5 3Q1 8 9 3", RED, 2.4, 1), hinged(3.5, 6, pose.sway * 0.6, flat(oval(0, 2.8, 2), GOLD, 0.9))]
 
     def tail(self, pose):
-        wag = form("M2 2C-8 3 -13 -5 -10 -13C-7 -7 -4 -4 2 -3Z", self.patch, circle(-11, -12, 5, self.shoe), depth=1, line=1.4)
+        wag = form("M2 2C-8 3 -13 -5 -10 -13C-7 -7 -4 -4 2 -3Z", self.patch, circle(-11, -12, 5, self.shoe), depth=1,
+                   line=1.4)
         return hinged(-8, -3, pose.sway * 1.1 - 28, wag)
 
 
@@ -318,7 +329,8 @@ class Panda(Hero):
 
     def head(self, pose):
         skull = "M0 -15C10 -15 16.5 -9 18.5 0C21.5 11 12 16 1 16C-11 16 -21.5 11 -18.5 0C-16.5 -9 -10 -15 0 -15Z"
-        patches = [hinged(-3.4, 2.6, 28, ellipse(0, 0, 5, 6.3, self.fur)), hinged(12.2, 2.2, -26, ellipse(0, 0, 4.4, 6, self.fur))]
+        patches = [hinged(-3.4, 2.6, 28, ellipse(0, 0, 5, 6.3, self.fur)),
+                   hinged(12.2, 2.2, -26, ellipse(0, 0, 4.4, 6, self.fur))]
         return [round_ears(pose, self.fur, "#756a8a"),
                 form(skull, self.coat, face.cheeks((-10.5, 9.4), (16, 9.4)), patches, shade=0.13), self.eyes(pose),
                 transform(face.muzzle_mouth(pose.mouth), at=(5, 10.2), scale=0.85),
@@ -329,7 +341,8 @@ class Panda(Hero):
                     stroke("M3.4 -3.4l1.6 1.6m0 -1.6l-1.6 1.6", "#b9aec0", 0.7), shade=0.13)
 
     def collar(self, pose):
-        return form("M-8 2H11Q9 8 4 11.5Q-4 8.5 -8 2Z", GREEN, dots([(0, 6), (4, 8), (7, 5.4)], 0.8, WHITE), depth=1, line=FINE)
+        return form("M-8 2H11Q9 8 4 11.5Q-4 8.5 -8 2Z", GREEN, dots([(0, 6), (4, 8), (7, 5.4)], 0.8, WHITE), depth=1,
+                    line=FINE)
 
     def tail(self, pose):
         return hinged(-13, -3, pose.sway, form(fluff(-3, 0, 3, 3, 6), self.coat, depth=1))

@@ -18,8 +18,8 @@ def bead_eye(iris):
 
 
 def goggle_eye(iris):
-    return [flat(oval(0, 0, 3.9, 4.5), WHITE, 0.9), ellipse(0.7, 0.2, 3.1, 3.8, iris), ellipse(0.8, -0.1, 2.6, 3.1, INK),
-            circle(1.7, -1.4, 1.25, WHITE), circle(0.1, 1.5, 0.5, WHITE)]
+    return [flat(oval(0, 0, 3.9, 4.5), WHITE, 0.9), ellipse(0.7, 0.2, 3.1, 3.8, iris),
+            ellipse(0.8, -0.1, 2.6, 3.1, INK), circle(1.7, -1.4, 1.25, WHITE), circle(0.1, 1.5, 0.5, WHITE)]
 
 
 def closed_eye(look, colour):

@@ -39,7 +39,8 @@ def grid(name, rows, cell, feet):
 
 
 def frames_of(art, hero, names):
-    return [art.place(f"spr_{hero.name}_{name}", 0, 0, frame) for name in names for frame in range(len(ANIMATIONS[name]))]
+    return [art.place(f"spr_{hero.name}_{name}", 0, 0, frame)
+            for name in names for frame in range(len(ANIMATIONS[name]))]
 
 
 def blinking(art, hero):

@@ -5,15 +5,14 @@ from dataclasses import replace
 
 from characters.cast import CAST
 from characters.heroes import grid
-from characters.pen import (BLUE, CREAM, FINE, GREEN, ORANGE, PINK, RED, TEAL, YELLOW, dots, flat, form, gleam, hinged,
+from characters.pen import (BLUE, CREAM, FINE, GREEN, ORANGE, PINK, RED, TEAL, YELLOW, flat, form, gleam, hinged,
                             oval, tube)
-from characters.poses import Pose
+from characters.poses import ANIMATIONS, Pose
 from kit import GOLD, INK, WHITE, Sprite, circle, darker, ellipse, path, rect, star, stroke, transform
 
 EVE, BEAR, CROC, PENGUIN, LIZ, SHEEP, PUP, PANDA = CAST
 SITTING = Pose(near_foot=(5, 0, -65), far_foot=(14, -0.5, -60), hip=-1, seated=True, holding=True)
 BOB = (0, 0.7, 1.2, 0.5)
-WAVING_HAND = ((13, -13), (16, -9), (17, -4), (16, -10))
 
 
 def breathing(pose, frame, **changes):
@@ -21,13 +20,15 @@ def breathing(pose, frame, **changes):
 
 
 def greeting(pose, frame):
-    return replace(pose, far_hand=WAVING_HAND[frame % 4], gesture="wave", holding=False, tilt=-7, eyes="open",
-                   mouth="laugh")
+    wave = ANIMATIONS["wave"][frame % 4]
+    return replace(pose, shift=(-2, pose.shift[1]), far_hand=wave.far_hand, gesture="wave", holding=False,
+                   tilt=wave.tilt, eyes="open", mouth="laugh")
 
 
 def butterfly(x, y, spread):
     wing = [flat("M0 0C1 -8 8 -7 6 -2C8 2 2 4 0 0Z", PINK, 0.8), circle(3.8, -3.2, 1.1, WHITE)]
-    return hinged(x, y, 12, [transform(wing, scale=(side * spread, 1)) for side in (-1, 1)], stroke("M0 -3V2", INK, 1.4))
+    return hinged(x, y, 12, [transform(wing, scale=(side * spread, 1)) for side in (-1, 1)],
+                  stroke("M0 -3V2", INK, 1.4))
 
 
 def eve(frame, waving):
@@ -37,13 +38,14 @@ def eve(frame, waving):
                      far_foot=(15, -0.5, -50 - kick))
     x, y = EVE.hand_place(pose, 1)
     if waving:
-        return [EVE.draw(greeting(pose, frame)), butterfly(27, -45 - BOB[frame] * 2, (1, 0.4)[frame % 2])]
-    return [EVE.draw(pose), butterfly(x + 6, y - 5.5, (1, 0.75, 0.4, 0.75)[frame])]
+        return [EVE.draw(greeting(pose, frame)), butterfly(30, -42 - BOB[frame] * 2, (1, 0.4)[frame % 2])]
+    return [EVE.draw(pose), butterfly(x + 8, y - 6, (1, 0.75, 0.4, 0.75)[frame])]
 
 
 def honey_pot(x, y):
     drip = path("M-9 -16H9V-11q-1.5 3 -3 0q-2 7 -4.4 0q-2 3 -4 0q-2 4.5 -4 0H-9Z", GOLD)
-    pot = form("M-5.5 -14C-12 -9 -9 0 -5 0H5C9 0 12 -9 5.5 -14Z", "#e2694a", stroke("M-9 -4.5q9 3 18 0", CREAM, 1.4), drip)
+    pot = form("M-5.5 -14C-12 -9 -9 0 -5 0H5C9 0 12 -9 5.5 -14Z", "#e2694a", stroke("M-9 -4.5q9 3 18 0", CREAM, 1.4),
+               drip)
     return hinged(x, y, 0, pot, flat(oval(0, -14, 6.4, 1.8), GOLD))
 
 
@@ -73,30 +75,29 @@ def lemonade(x, y, level):
 
 def croc(frame, waving):
     sipping = frame >= 4
-    pose = breathing(SITTING, frame, near_hand=(-8, 8), far_hand=(15, 7), near_foot=(4, -6, -60), far_foot=(13, -6, -55),
-                     eyes="shut" if sipping else "open", mouth="smile" if sipping else "grin")
-    stripes = stroke("M-13 -12l-2 14M1 -9v12M14 -12l2 14", WHITE, 5)
-    ring = form("M-14 -11Q0 -6 14 -11C23 -12 23 -1 0 -0.5C-23 -1 -23 -12 -14 -11Z", PINK, stripes)
+    pose = breathing(Pose(), frame, near_hand=(-8, 5), far_hand=(19, 5), eyes="shut" if sipping else "open",
+                     mouth="smile" if sipping else "grin")
+    stripes = stroke("M-11 -20l-3 14M2 -17v12M14 -20l3 14", WHITE, 5)
+    ring = form("M-12.5 -19Q0 -13 12.5 -19C23 -20 24 -8 0 -7.5C-24 -8 -23 -20 -12.5 -19Z", PINK, stripes)
     x, y = CROC.hand_place(pose, 1)
-    drink = lemonade(x + 4.5, y, -3.5 + 0.7 * max(0, frame - 3))
+    drink = lemonade(x + 4, y - 1, -3.5 + 0.7 * max(0, frame - 3))
     if waving:
-        pose = replace(greeting(pose, frame), near_hand=(-14, 7))
+        pose = replace(greeting(pose, frame), near_hand=(-19, 5))
     return [CROC.draw(pose, lap=ring), drink]
 
 
 def penguin(frame, waving):
     tug = (0, 1, 0, 1, 3, -5, -7, -3)[frame]
     biting = tug < 0 and not waving
-    pose = breathing(SITTING, frame, near_hand=(14, 5), far_hand=(4, 3), near_foot=(-3, 0, -50), far_foot=(7, 0, -50),
-                     hip=-3, mouth="laugh" if biting else "smile")
-    tip = -33 + (0 if waving else tug * 1.2)
-    fish = hinged(31, tip + 19, frame % 2 * 30 - 15, flat("M0 0C5 3 3 8 1 9L3.4 12H-3.4L-1 9C-3 8 -5 3 0 0Z", ORANGE, 0.9),
-                  circle(1, 3.2, 0.7, INK))
-    pail = [flat(oval(31, -10, 6.6, 1.8), "#8fdcf5"), stroke(f"M31 {tip}V{tip + 19 if biting else -10}", INK, 0.6),
-            fish if biting else flat(oval(31, -12 + tug * 0.3, 1.6), RED, 0.7),
-            form("M24.4 -9.4Q31 -6.6 37.6 -9.4L36 -1H26Z", TEAL, depth=1, line=FINE)]
-    rod = tube(f"M4 -6Q19 -22 31 {tip}", "#c98a52", 1.3, 0.8)
-    return transform(PENGUIN.draw(greeting(pose, frame) if waving else pose, [pail, rod]), at=(-9, 0))
+    pose = breathing(Pose(), frame, near_hand=(-9, 1 if biting else 7), far_hand=(8, 1),
+                     mouth="laugh" if biting else "smile", eyes="joy" if biting else "open")
+    tip = -30 + (0 if waving else tug * 1.2)
+    fish = [flat("M0 0C5 3 3 8 1 9L3.4 12H-3.4L-1 9C-3 8 -5 3 0 0Z", ORANGE, 0.9), circle(1, 3.2, 0.7, INK)]
+    catch = hinged(0, tip + 15, frame % 2 * 30 - 15, fish) if biting else flat(oval(0, -12 + tug * 0.3, 1.6), RED, 0.7)
+    pail = [flat(oval(0, -10, 6.6, 1.8), "#8fdcf5"), stroke(f"M0 {tip}V{tip + 15 if biting else -10}", INK, 0.6), catch,
+            form("M-6.6 -9.4Q0 -6.6 6.6 -9.4L5 -1H-5Z", TEAL, depth=1, line=FINE)]
+    tackle = [transform(pail, at=(41, 0)), tube(f"M20 {-2 if waving else -8}Q28 -24 41 {tip}", "#c98a52", 1.3, 0.8)]
+    return transform(tackle, PENGUIN.draw(greeting(pose, frame) if waving else pose), at=(-9, 0))
 
 
 def ball(x, y, radius, colour, turn=0):
@@ -105,13 +106,14 @@ def ball(x, y, radius, colour, turn=0):
 
 
 def liz(frame, waving):
-    """A shower of three balls. After four frames each has taken the next one's place and colour."""
+    """A shower of three balls, one thrown every fourth frame."""
     toss = (0, -3, -1, 2)[frame % 4]
     pose = breathing(Pose(mouth="grin", gesture="cheer"), frame, near_hand=(-14, 2 + toss), far_hand=(15, 1 - toss))
     if waving:
-        return [LIZ.draw(greeting(replace(pose, near_hand=(-13, 3)), frame)), ball(-20, -28, 3.8, RED)]
+        return [LIZ.draw(greeting(replace(pose, near_hand=(-13, 3)), frame)), ball(-21, -25, 4, RED)]
     angles = [math.tau * (place + frame / 4) / 3 for place in range(3)]
-    balls = [ball(1 + 26 * math.sin(angle), -44 - 25 * math.cos(angle), 3.8, RED, frame * 36) for angle in angles]
+    balls = [ball(1 + 26 * math.sin(angle), -44 - 25 * math.cos(angle), 4, colour, frame * 30)
+             for angle, colour in zip(angles, (RED, TEAL, BLUE))]
     return [LIZ.draw(pose), balls]
 
 
@@ -121,7 +123,8 @@ def sheep(frame, waving):
                      eyes="shut" if frame >= 5 else "open")
     rows = stroke("M-2 -12h16M-2 -6.5h16", CREAM, 2)
     knitting = [stroke("M8 -4Q16 2 25 -3", PINK, 1), form("M1 -17H11L12 -3H2Z", PINK, rows, depth=1, line=FINE),
-                form(oval(27, -5.5, 4.6), PINK, stroke("M23 -8q5 0 8 5M25 -10q5 1 7 5M23 -4l4 -2", darker(PINK, 0.3), 0.7),
+                form(oval(27, -5.5, 4.6), PINK, stroke("M23 -8q5 0 8 5M25 -10q5 1 7 5M23 -4l4 -2", darker(PINK, 0.3),
+                                                       0.7),
                      depth=1, line=FINE),
                 tube(f"M-6 {-14 + click}L13 {-20 - click}M19 {-14 - click}L1 {-20 + click}", GOLD, 1, 0.7)]
     return SHEEP.draw(greeting(pose, frame) if waving else pose, knitting)
@@ -151,24 +154,24 @@ def panda(frame, waving):
                      tilt=tilt)
     if waving:
         return PANDA.draw(greeting(pose, frame), picture_book(5, -3))
-    snores = dots([(24, -36)], 1.6, WHITE) + dots([(28, -42)], 2.6, WHITE) if eyes == "shut" else None
-    return [PANDA.draw(pose, picture_book(6, -5)), snores]
+    dreams = [flat(oval(27, -30, 1.4), WHITE, 0.7), flat(oval(31, -36, 2.6), WHITE, 0.7)] if eyes == "shut" else None
+    return [PANDA.draw(pose, picture_book(6, -5)), dreams]
 
 
 def driving_croc(frame):
     steer = (0, 1.5, 0, -1.5)[frame]
-    pose = breathing(SITTING, frame, near_hand=(21, 3 + steer), far_hand=(12, 1 - steer), mouth="grin")
-    wheel = hinged(20, -12, 18 + steer * 3, tube("M0 0L8 3", "#8d86a0", 1.6, 1), tube(oval(0, 0, 2.6, 7), RED, 1.8, 1))
+    pose = breathing(SITTING, frame, near_hand=(23, 4 + steer), far_hand=(14, 2 - steer), mouth="grin")
+    wheel = hinged(22, -10, 18 + steer * 3, tube("M0 0L8 3", "#8d86a0", 1.6, 1), tube(oval(0, 0, 2.6, 7), RED, 1.8, 1))
     return transform(CROC.draw(pose, wheel), scale=0.92)
 
 
-PASTIMES = [(EVE, eve, 4), (BEAR, bear, 8), (CROC, croc, 8), (PENGUIN, penguin, 8), (LIZ, liz, 4), (SHEEP, sheep, 8),
+PASTIMES = [(EVE, eve, 4), (BEAR, bear, 8), (CROC, croc, 8), (PENGUIN, penguin, 8), (LIZ, liz, 12), (SHEEP, sheep, 8),
             (PUP, pup, 8), (PANDA, panda, 4)]
-STANDING = (LIZ, PUP)
+STANDING = (CROC, PENGUIN, LIZ, PUP)
 
 
 def sprites():
-    box = {"size": (88, 84), "origin": (44, 78)}
+    box = {"size": (92, 84), "origin": (44, 78)}
     for hero, pastime, count in PASTIMES:
         top = hero.head_place(Pose() if hero in STANDING else SITTING)[1] - 17
         for suffix, waving in (("", False), ("_wave", True)):
@@ -184,4 +187,4 @@ def contact_sheets(art):
             for hero, _, count in PASTIMES]
     for frame in range(4):
         rows[frame].append(art.place("spr_croc_drive_van", 0, 0, frame))
-    yield grid("lounging", rows, (84, 72), (40, 68))
+    yield grid("lounging", rows, (84, 78), (40, 74))

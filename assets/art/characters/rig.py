@@ -10,12 +10,13 @@ from dataclasses import replace
 from characters import face
 from characters.pen import form, hinged, oval, tube
 from characters.poses import Pose
-from kit import INK, LINE, clipped, darker, ellipse, inked, path, stroke, transform
+from kit import INK, LINE, clipped, darker, ellipse, group, inked, path, stroke, transform
 
 HAT_ANCHOR = (-5, -42)  # where the game draws a hat, before a hero's and a frame's own offsets
 HEAD_FROM_ANCHOR = (5, -3)
 NECK = 12  # how far under the middle of the head the torso begins
-ROUND_HEAD = "M0 -15C10 -15 16.5 -8.5 17.5 1C19 10.5 11 15.5 1 15.5C-10 15.5 -18.8 10.5 -17.5 1C-16.5 -8.5 -10 -15 0 -15Z"
+ROUND_HEAD = ("M0 -15C10 -15 16.5 -8.5 17.5 1C19 10.5 11 15.5 1 15.5"
+              "C-10 15.5 -18.8 10.5 -17.5 1C-16.5 -8.5 -10 -15 0 -15Z")
 PAW = "M-3.6 -2.5C-3.6 -6 2 -6.2 4.4 -4.8C7.4 -3.6 7.2 -0.8 5 -0.8H-2Q-3.6 -0.8 -3.6 -2.5Z"
 FAR_SHADE = 0.13
 
@@ -28,6 +29,15 @@ def bent(start, end, bend):
     return f"M{x:.2f} {y:.2f}Q{joint[0]:.2f} {joint[1]:.2f} {end_x:.2f} {end_y:.2f}"
 
 
+def elbow(right, down, fingers):
+    """How an arm bows: down under a raised hand, out from a hanging one, and hardly at all when it points."""
+    if fingers == "point":
+        return -1
+    if fingers and down < 4:
+        return -4.5 if right > 0 else 4.5
+    return 1.5 if 0 < right < 0.7 * down else -2.5
+
+
 class Hero:
     """A hero gives its measures and colours, and draws `head` and `torso`; other parts have plain defaults."""
 
@@ -37,6 +47,7 @@ class Hero:
     fur = sleeve = hand_colour = trouser = shoe = None  # those left out are the fur's colour
     leg_length, leg_width, stride = 9, 5.5, 1
     arm_width, reach, shoulders = 4.8, 1, 6.5
+    hand_clearance = 5  # a big head on narrow shoulders makes raised hands reach further out
     girth = 12  # half the body's width
     eye_places = ((-2, 2), (10.5, 1.6))
     iris, lid = "#8a5a48", INK
@@ -73,14 +84,14 @@ class Hero:
 
     def arm(self, shoulder, hand, shade, fingers):
         sleeve, skin = (darker(colour or self.fur, shade) for colour in (self.sleeve, self.hand_colour))
-        limb = bent(shoulder, hand, -2.5 if hand[0] < shoulder[0] else 2.5)
+        limb = bent(shoulder, hand, elbow(hand[0] - shoulder[0], hand[1] - shoulder[1], fingers))
         heading = math.degrees(math.atan2(hand[1] - shoulder[1], hand[0] - shoulder[0]))
         size = self.arm_width / 2 + 0.6
         palm = [path(oval(0, 0, size), skin)]
         if fingers == "point":
-            palm += [ellipse(size + 1.2, -0.9, 2.8, 1.2, skin)]
+            palm += [ellipse(size + 1.6, -0.9, 3.2, 1.25, skin)]
         elif fingers:
-            palm += [hinged(0, 0, turn, ellipse(size - 0.3, 0, 2, 1.25, skin)) for turn in (-85, -32, 6, 44)]
+            palm += [hinged(0, 0, turn, ellipse(size, 0, 2, 1.2, skin)) for turn in (-80, -26, 14, 54)]
         palm = hinged(*hand, heading - 10, palm)
         return [inked(palm, width=2 * LINE - 0.4), tube(limb, sleeve, self.arm_width, LINE - 0.2), palm]
 
@@ -112,6 +123,8 @@ class Hero:
 
     def hand_place(self, pose, side):
         (x, y), (right, down) = self.shoulder_place(pose, side), pose.far_hand if side > 0 else pose.near_hand
+        if pose.gesture and down < 0:
+            right += side * max(0, self.hand_clearance + 4 - self.shoulders) * 0.8
         return x + right * self.reach, y + down * self.reach
 
     def posed_arm(self, pose, side):
@@ -162,6 +175,7 @@ class Hero:
 
     def eyelids(self):
         """The blink layer: the face with its eyes shut, cut down to the eyes, about the point where it is drawn."""
-        patches = [ellipse(x, y, 5.4, 5.8, INK) for x, y in self.eye_places]
+        patches = [ellipse(x, y, 5.7, 5.8, INK) for x, y in self.eye_places]
         place = tuple(head - blink for head, blink in zip(HEAD_FROM_ANCHOR, self.blink))
-        return transform(clipped(patches, self.head(Pose(eyes="shut"))), at=place)
+        # Opacity flattens the head before it is cut; cut shape by shape, its ink would show as a ring.
+        return transform(clipped(patches, group(self.head(Pose(eyes="shut")), opacity=0.998)), at=place)

@@ -11,6 +11,7 @@ from kit import GOLD, INK, Sprite, darker, ellipse, star, stroke, transform
 COAT, MUZZLE, HOOF = "#fff6fd", "#ffd3e6", "#c39bf2"
 RAINBOW = ("#ff8fb1", "#ffb877", "#ffe680", "#93e6b4", "#86cdfa", "#bb9cf5")
 THIGH, SHIN = 10, 9
+FORWARD = 11  # at rest it stands behind the hero, and its face must show
 
 
 @dataclass(frozen=True)
@@ -29,7 +30,8 @@ class Gait:
 
 IDLE = [Gait(drop=drop, nod=nod, wind=wind, eyes=eyes, fore=(paw, (-3, 0))) for drop, nod, wind, eyes, paw in (
     (0, 0, 0, "open", (8, 3)), (0.5, 1.5, 4, "open", (8, 3)), (1, 3, 7, "open", (8, 3)), (0.5, 1.5, 3, "open", (8, 3)),
-    (0, 0, -2, "open", (35, -15)), (0.5, -2, 3, "joy", (62, -25)), (1, -2, 8, "joy", (55, 0)), (0.5, 0, 4, "open", (25, 5)))]
+    (0, 0, -2, "open", (35, -15)), (0.5, -2, 3, "joy", (62, -25)), (1, -2, 8, "joy", (55, 0)),
+    (0.5, 0, 4, "open", (25, 5)))]
 RUN = [Gait(((-30, -50), (-48, -68)), ((70, 35), (55, -20)), -2, -7, 2, 22, mouth="grin"),
        Gait(((-52, -75), (-62, -88)), ((58, 55), (72, 70)), -5, -1, -2, 30, mouth="grin"),
        Gait(((-25, -85), (-40, -95)), ((10, 5), (36, 30)), -1, 6, -4, 42, mouth="grin"),
@@ -49,7 +51,7 @@ def leg(x, angles, shade):
     knee = (x + THIGH * math.sin(thigh), 6 + THIGH * math.cos(thigh))
     ankle = (knee[0] + SHIN * math.sin(shin), knee[1] + SHIN * math.cos(shin))
     hoof = form("M-3.5 -1.5H3.5L4.4 3H-4.2Z", darker(HOOF, shade), gleam("M2 -0.2l0.4 1.6", 0.9), depth=0.8, line=1.4)
-    line = f"M{x} 4L{knee[0]:.1f} {knee[1]:.1f}L{ankle[0]:.1f} {ankle[1]:.1f}"
+    line = f"M{x} 4L{knee[0]:.1f} {knee[1]:.1f}L{(3 * ankle[0] + knee[0]) / 4:.1f} {(3 * ankle[1] + knee[1]) / 4:.1f}"
     return [tube(line, darker(COAT, shade), 6.8), hinged(*ankle, -angles[1], hoof)]
 
 
@@ -72,9 +74,10 @@ def mane(wind):
 
 def head(gait):
     skull = "M0 -12C8 -12 12 -7 15 -3C25 -2 25 12 14 13C9 13.5 5 12.5 0 12.5C-15 12 -16 -12 0 -12Z"
-    horn = form("M-3.2 0L0 -16L3.2 0Z", GOLD, stroke("M-4 -2l8 -2.4M-4 -6.4l8 -2.4M-4 -10.6l8 -2.4", "#e0902a", 0.9), depth=0.8,
-                line=1.3)
-    ear = form("M-3.4 1C-5.5 -4 -3 -9 0 -11C3.4 -8 5 -3 3.4 1Z", COAT, ellipse(0, -3.6, 1.6, 3.8, "#ffa9cb"), depth=0.8, line=1.4)
+    horn = form("M-3.2 0L0 -16L3.2 0Z", GOLD, stroke("M-4 -2l8 -2.4M-4 -6.4l8 -2.4M-4 -10.6l8 -2.4", "#e0902a", 0.9),
+                depth=0.8, line=1.3)
+    ear = form("M-3.4 1C-5.5 -4 -3 -9 0 -11C3.4 -8 5 -3 3.4 1Z", COAT, ellipse(0, -3.6, 1.6, 3.8, "#ffa9cb"), depth=0.8,
+               line=1.4)
     eye = ([transform(face.bead_eye("#9a6fe0"), scale=1.2), stroke("M-2.6 -2l-2.2 -1M-3 -0.2l-2.2 0.1", INK, 0.9)]
            if gait.eyes == "open" else face.closed_eye(gait.eyes, INK))
     return [hinged(6, -10, 20, horn),
@@ -86,12 +89,13 @@ def head(gait):
 
 def unicorn(gait):
     trunk = ["M-8 -12Q2 -10 8 -13L11 -27L24 -23C22 -12 25 -4 20 5C16 13 4 12.5 -8 12C-27 13 -27 -13 -8 -12Z"]
-    flank = [star(-11, -2, 4.6, 2.2, GOLD), dots([(-4.5, -5), (-16.5, 3)], 1.1, RAINBOW[4]), dots([(-5, 2)], 1, RAINBOW[0])]
+    flank = [star(-11, -2, 4.6, 2.2, GOLD), dots([(-4.5, -5), (-16.5, 3)], 1.1, RAINBOW[4]),
+             dots([(-5, 2)], 1, RAINBOW[0])]
     crown = (20, -29)
     body = [tail(gait.wind), leg(-9, gait.hind[0], 0.14), leg(15, gait.fore[0], 0.14), leg(-14, gait.hind[1], 0.04),
             leg(10, gait.fore[1], 0.04), form(trunk, COAT, flank, depth=3, shade=0.1),
             hinged(*crown, gait.nod, mane(gait.wind), head(gait))]
-    return hinged(0, gait.drop - 29, gait.pitch, body)
+    return hinged(FORWARD, gait.drop - 29, gait.pitch, body)
 
 
 SHEETS = {"spr_uni_idle": IDLE, "spr_uni_run": RUN, "spr_uni_slide": SLIDE, "prop_uni_jump": JUMP}
@@ -99,11 +103,11 @@ SHEETS = {"spr_uni_idle": IDLE, "spr_uni_run": RUN, "spr_uni_slide": SLIDE, "pro
 
 def sprites():
     for name, gaits in SHEETS.items():
-        yield Sprite(name, "uni_road", (112, 102), [unicorn(gait) for gait in gaits], origin=(54, 96),
-                     mask=(-24, -70, 40, 0))
+        yield Sprite(name, "uni_road", (112, 102), [unicorn(gait) for gait in gaits], origin=(44, 96),
+                     mask=(-14, -70, 52, 0))
 
 
 def contact_sheets(art):
     rows = [[art.place(name, 0, 0, frame) for frame in range(min(len(gaits), 6))] for name, gaits in SHEETS.items()]
     rows[-1] += [[art.place("spr_uni_idle", 0, 0), art.place(f"spr_{name}_idle", 0, 0)] for name in ("eve", "bear")]
-    yield grid("unicorn", rows, (104, 98), (52, 92))
+    yield grid("unicorn", rows, (104, 98), (42, 92))

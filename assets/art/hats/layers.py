@@ -23,16 +23,18 @@ def worn_layer(name, hat, drawing, tilts):
     return Sprite(name, "hats", size, [hinged(*HEAD_FROM_ANCHOR, tilt, drawing) for tilt in tilts], origin=origin)
 
 
-def wig_stand():
-    return [form(ROUND_HEAD, CREAM, face.cheeks()), dots([(-2, 2), (10, 2)], 1.8, INK), hinged(4, 7, 0, face.mouth("smile"))]
+def hat_stand():
+    return [form(ROUND_HEAD, CREAM, face.cheeks()), dots([(-2, 2), (10, 2)], 1.8, INK),
+            hinged(4, 7, 0, face.mouth("smile"))]
 
 
 def icon(name, hat):
     left, top, right, bottom = hat.box
     scale = min(ICON_FILL / max(right - left, bottom - top), MOST_ICON_SCALE)
-    centred = transform(hat.back, wig_stand() if hat.is_wig else None, hat.front,
+    centred = transform(hat.back, hat_stand() if hat.on_stand else None, hat.front,
                         at=(-(left + right) / 2, -(top + bottom) / 2))
-    return Sprite(f"spr_hat_icon_{name}", "rewards", (ICON_SIZE, ICON_SIZE), [transform(centred, scale=scale)])
+    upright = transform(centred, scale=(scale, -scale if hat.upside_down else scale))
+    return Sprite(f"spr_hat_icon_{name}", "rewards", (ICON_SIZE, ICON_SIZE), [upright])
 
 
 def sprites():
@@ -52,12 +54,15 @@ def wearing(art, hero, hat, animation, frame, facing=1):
 
 
 def contact_sheets(art):
-    names, cell, feet = list(HATS), (68, 96), (34, 93)
+    names, cell, feet = list(HATS), (72, 108), (36, 104)
+    yield grid("hats_icons", [[art.place(f"spr_hat_icon_{hat}", 0, 0) for hat in names[first:first + 8]]
+                              for first in range(0, len(names), 8)], (50, 50), (25, 25))
     moments = [(animation, frame) for animation, poses in ANIMATIONS.items() for frame in range(len(poses))]
     for page in range(4):
         hats = names[6 * page:6 * page + 6]
         yield grid(f"hats_{page}", [[wearing(art, hero, hat, "idle", 0) for hero in CAST]
                                     + [art.place(f"spr_hat_icon_{hat}", 0, -40)] for hat in hats], cell, feet)
         yield grid(f"hats_mirrored_{page}", [
-            [wearing(art, hero, hat, *moments[(8 * row + column) % len(moments)], -1) for column, hero in enumerate(CAST)]
+            [wearing(art, hero, hat, *moments[(8 * row + column) % len(moments)], -1)
+             for column, hero in enumerate(CAST)]
             for row, hat in enumerate(hats)], cell, feet)
