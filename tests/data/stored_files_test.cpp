@@ -1,0 +1,161 @@
+#include "data/progress_fixture.h"
+
+#include <nlohmann/json.hpp>
+
+namespace brindlecart {
+namespace {
+
+using namespace std::string_literals;
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::Key;
+
+class stored_files : public progress_fixture {
+protected:
+    json stored(const std::string& name) const
+    {
+        const std::string& bytes = area.files.at(name);
+        EXPECT_EQ(bytes.find('\0'), bytes.size() - 1);
+        return json::parse(bytes.substr(0, bytes.size() - 1));
+    }
+};
+
+TEST_F(stored_files, the_first_start_writes_the_start_values)
+{
+    start();
+    EXPECT_THAT(area.files, ElementsAre(Key("ss0.json"), Key("ss1.json"), Key("ss2.json"), Key("ud.json")));
+    EXPECT_EQ(stored("ud.json"), R"({"v_msc": 6, "v_sfx": 10, "v_voice": 10, "font_setting": 0, "resolution": 2,
+        "fullscreen": 0, "vsync": 1, "loc": "en", "lang_setting": 0, "mouse_type": 0, "extra_help_setting": 1,
+        "tries_help_setting": 0, "brightness": 5, "gp_dz": [2, 2], "frame_rate": 1})"_json);
+
+    json slot = R"({"attempts": 0, "difficulty": 1, "stars": 0, "time_played": 0, "date": "", "character": 0, "hat": 0,
+        "char_page": 0, "hat_page": 0, "hat_p2": 0, "character_p2": 0, "memo_level": 1, "level_folder_num": 1,
+        "unlocked": {"char_hats": [0, 1, 2, 3]},
+        "phoneme_1_deck_se": {"phonemes": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14]},
+        "phoneme_1_deck_en": {"phonemes": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11]}})"_json;
+    slot["unlocked"]["per_level"] = std::vector(20, json{{"num", 0}, {"unlock_type", std::vector(10, 0)}});
+    for (const std::string deck : {"_deck_se", "_deck_en"}) {
+        for (const char* spelling : {"spell_1", "spell_2", "spell_3"})
+            slot[spelling + deck]["words"] = {"0", "1", "2"};
+        slot["read_1" + deck]["words"] = slot["read_3" + deck]["words"] = {0, 1, 2};
+        slot["read_memo_1" + deck]["words"] = {0, 1, 2, 3, 4, 5};
+    }
+    EXPECT_EQ(stored("ss2.json"), slot);
+}
+
+TEST_F(stored_files, the_machine_decides_only_what_no_file_has)
+{
+    for (const auto& [hertz, option] : {std::pair{50, 0}, {59, 1}, {0, 1}, {144, 2}, {240, 3}}) {
+        host.hertz = hertz;
+        EXPECT_EQ(int(user_data_struct::for_machine(host).frame_rate), option) << hertz;
+    }
+    host.system_language = "sv";
+    EXPECT_EQ(start().ud.lang_setting, language::swedish);
+    EXPECT_EQ(stored("ud.json")["loc"], "sv");
+    host.system_language = "fi";
+    EXPECT_EQ(start().ud.loc, text_language::sv);
+}
+
+TEST_F(stored_files, a_save_counts_and_dates_itself)
+{
+    progress p = start();
+    p.time_played = 100;
+    p.save_to_slot();
+    p.time_played += 12.5;
+    p.save_to_slot();
+    EXPECT_EQ(p.time_played, 0);
+    const json slot = stored("ss0.json");
+    EXPECT_EQ(slot["attempts"], 2);
+    EXPECT_EQ(slot["time_played"], 12.5);
+    EXPECT_EQ(slot["date"], "2026-03-14\n9:5:7");
+
+    host.clock.short_date = "14 f\xe9vr.";
+    p.save_to_slot();
+    EXPECT_EQ(start().in_play().attempts, 3) << "a date that isn't UTF-8 must not spoil the file";
+}
+
+TEST_F(stored_files, settings_and_bindings_come_back)
+{
+    progress p = start();
+    EXPECT_FALSE(p.stored_bindings());
+    p.ud.set_language(language::us_english);
+    p.ud.vsync = false;
+    p.ud.font_setting = letter_case::lower_case;
+    p.save_settings(R"({"profiles":{}})");
+    EXPECT_EQ(area.files["input_system.json"], "{\"profiles\":{}}\0"s);
+
+    const progress restarted = start();
+    EXPECT_EQ(restarted.ud, p.ud);
+    EXPECT_EQ(restarted.stored_bindings(), R"({"profiles":{}})");
+}
+
+TEST_F(stored_files, unknown_members_and_ids_are_written_back)
+{
+    const json slot = R"({"pet": {"name": "Åke"}, "spell_1_deck_en": {"words": ["9", "x", 4, "9"], "shine": true},
+        "unlocked": {"char_hats": [3, 99], "medals": [1.5, null], "per_level": [{"num": 2, "best": 7}]}})"_json;
+    area.files["ss0.json"] = slot.dump();
+    area.files["ud.json"] = "{\"theme\": \"dark\", \"v_msc\": 3.0}\0 left-overs"s;
+    start().save_to_slot();
+
+    const json written = stored("ss0.json").flatten();
+    const json given = slot.flatten();
+    for (const auto& member : given.items())
+        EXPECT_EQ(written.at(member.key()), member.value()) << member.key();
+    EXPECT_EQ(stored("ud.json")["theme"], "dark");
+    EXPECT_EQ(stored("ud.json")["v_msc"], 3);
+    EXPECT_EQ(stored("ud.json")["brightness"], 5);
+}
+
+TEST_F(stored_files, a_bad_member_takes_its_start_value_and_the_rest_is_kept)
+{
+    const std::string abyss = "\"abyss\": " + std::string(200'000, '[') + std::string(200'000, ']');
+    for (const std::string& bad :
+         {R"("character": 8)"s, R"("hat": -1)"s, R"("hat_p2": 1e300)"s, R"("hat_page": 0.5)"s, R"("char_page": "1")"s,
+          R"("level_folder_num": 99)"s, R"("memo_level": 0)"s, R"("time_played": -4)"s, R"("date": 5)"s,
+          R"("unlocked": [])"s, R"("unlocked": {"char_hats": 3, "per_level": [7, {"num": 11, "unlock_type": [2]}]})"s,
+          R"("spell_1_deck_se": null)"s, R"("read_1_deck_en": {"words": "012"})"s,
+          R"("read_1_deck_en": {"words": [0, null, 1, [], 2]})"s, abyss}) {
+        area.files["ss0.json"] = "{" + bad + R"(, "attempts": 9})";
+        EXPECT_EQ(start().in_play(), slot_struct{.attempts = 9}) << bad.substr(0, 80);
+    }
+    area.files["ud.json"] = R"({"v_msc": 11, "loc": "fi", "lang_setting": 3, "gp_dz": [true], "brightness": 0})";
+    EXPECT_EQ(start().ud, user_data_struct{.brightness = 0});
+}
+
+TEST_F(stored_files, a_damaged_file_is_set_aside_and_never_over_another)
+{
+    const std::pair<std::string, std::string> cases[]{{"", "ss0.json.damaged"},
+                                                      {R"({"attempts": 4, "da)", "ss0.json.damaged.2"},
+                                                      {"[1]", "ss0.json.damaged.3"},
+                                                      {"{\"date\": \"\xff\"}", "ss0.json.damaged.4"}};
+    for (const auto& [bytes, kept_as] : cases) {
+        area.files["ss0.json"] = bytes;
+        EXPECT_EQ(start().in_play(), slot_struct{});
+        EXPECT_EQ(stored("ss0.json")["attempts"], 0);
+    }
+    for (const auto& [bytes, kept_as] : cases)
+        EXPECT_EQ(area.files.at(kept_as), bytes);
+}
+
+TEST_F(stored_files, what_cannot_be_read_or_set_aside_is_never_overwritten)
+{
+    struct stubborn_area : save_area {
+        std::vector<std::string> written;
+
+        stored_file read(std::string_view name) override
+        {
+            using enum stored_file::status;
+            return {name == "ss0.json" ? unreadable : name == "ud.json" ? read : missing, "damaged"};
+        }
+        bool write(std::string_view name, std::string_view) override { return !written.emplace_back(name).empty(); }
+        bool set_aside(std::string_view) override { return false; }
+    } stubborn;
+
+    progress p(stubborn, host, random);
+    p.save_to_slot();
+    p.save_settings("{}");
+    EXPECT_THAT(stubborn.written, ElementsAre("ss1.json", "ss2.json", "input_system.json"));
+}
+
+} // namespace
+} // namespace brindlecart

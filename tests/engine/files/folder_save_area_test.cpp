@@ -1,0 +1,131 @@
+#include "engine/files/folder_save_area.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace brindlecart {
+namespace {
+
+namespace fs = std::filesystem;
+using status = stored_file::status;
+
+/// Lets the first `successes` calls through and fails the next, as a full disk would.
+template <class Result, class... Arguments>
+void fail_after(int successes, std::function<Result(Arguments...)>& call, int error = ENOSPC)
+{
+    call = [real = call, successes, error](Arguments... arguments) mutable -> Result {
+        if (successes-- != 0)
+            return real(arguments...);
+        errno = error;
+        return -1;
+    };
+}
+
+file_operations writing_three_bytes_at_a_time()
+{
+    file_operations calls = file_operations::posix();
+    calls.write = [](int file, const void* from, std::size_t size) { return write(file, from, std::min(size, 3ul)); };
+    return calls;
+}
+
+template <class Action>
+std::ptrdiff_t lines_on_stderr(Action action)
+{
+    testing::internal::CaptureStderr();
+    action();
+    const std::string said = testing::internal::GetCapturedStderr();
+    return std::count(said.begin(), said.end(), '\n');
+}
+
+class save_folder : public testing::Test {
+protected:
+    ~save_folder() override { fs::remove_all(folder.parent_path()); }
+
+    std::ptrdiff_t file_count() const { return std::distance(fs::directory_iterator(folder), {}); }
+
+    const fs::path folder = fs::temp_directory_path() / ("brindlecart-" + std::to_string(getpid())) / "saves";
+    folder_save_area area{folder};
+};
+
+TEST_F(save_folder, keeps_every_byte_through_short_and_interrupted_calls)
+{
+    file_operations calls = writing_three_bytes_at_a_time();
+    fail_after(1, calls.write, EINTR);
+    fail_after(1, calls.read, EINTR);
+    folder_save_area slow(folder, calls);
+    const std::string bytes = std::string(20'000, 'x') + '\0';
+
+    EXPECT_EQ(slow.read("ss0.json").state, status::missing);
+    EXPECT_TRUE(slow.write("ss0.json", bytes));
+    EXPECT_EQ(slow.read("ss0.json").bytes, bytes);
+    EXPECT_EQ(file_count(), 1);
+}
+
+TEST_F(save_folder, a_write_that_fails_at_any_step_leaves_the_old_file)
+{
+    void (*const faults[])(file_operations&){
+        [](file_operations& calls) { fail_after(0, calls.open, EROFS); },
+        [](file_operations& calls) { fail_after(0, calls.write); },
+        [](file_operations& calls) { fail_after(2, calls.write); },
+        [](file_operations& calls) { fail_after(0, calls.sync, EIO); },
+        [](file_operations& calls) { fail_after(0, calls.close, EIO); },
+        [](file_operations& calls) { fail_after(0, calls.rename, EACCES); },
+    };
+    area.write("ss0.json", "the old progress");
+    for (const auto fault : faults) {
+        file_operations calls = writing_three_bytes_at_a_time();
+        fault(calls);
+        folder_save_area failing(folder, calls);
+        EXPECT_EQ(lines_on_stderr([&] { EXPECT_FALSE(failing.write("ss0.json", "the new progress")); }), 1);
+        EXPECT_EQ(area.read("ss0.json").bytes, "the old progress");
+        EXPECT_EQ(file_count(), 1);
+    }
+}
+
+TEST_F(save_folder, being_killed_half_way_leaves_the_old_file_and_spoils_no_later_save)
+{
+    struct killed {};
+    area.write("ss0.json", "old");
+    file_operations calls = file_operations::posix();
+    calls.write = [](int file, const void* from, std::size_t size) -> std::ptrdiff_t {
+        EXPECT_GT(write(file, from, size / 2), 0);
+        close(file);
+        throw killed{};
+    };
+    EXPECT_THROW(folder_save_area(folder, calls).write("ss0.json", "a much longer text"), killed);
+    EXPECT_EQ(area.read("ss0.json").bytes, "old");
+
+    area.write("ss0.json", "new");
+    EXPECT_EQ(area.read("ss0.json").bytes, "new");
+    EXPECT_EQ(file_count(), 1);
+}
+
+TEST_F(save_folder, tells_unreadable_from_missing)
+{
+    area.write("locked", "progress");
+    fs::create_directory(folder / "folder");
+    fs::create_symlink("/dev/zero", folder / "endless");
+    fs::create_symlink("disk/away", folder / "dangling");
+    file_operations calls = file_operations::posix();
+    fail_after(0, calls.open, EACCES);
+    folder_save_area failing(folder, calls);
+    for (const char* name : {"locked", "folder", "endless", "dangling"})
+        EXPECT_EQ(lines_on_stderr([&] { EXPECT_EQ(failing.read(name).state, status::unreadable) << name; }), 1);
+}
+
+TEST_F(save_folder, sets_each_damaged_file_aside_under_a_name_of_its_own)
+{
+    for (const char* bytes : {"first", "second"}) {
+        area.write("ud.json", bytes);
+        EXPECT_EQ(lines_on_stderr([&] { EXPECT_TRUE(area.set_aside("ud.json")); }), 1);
+    }
+    EXPECT_EQ(area.read("ud.json.damaged").bytes, "first");
+    EXPECT_EQ(area.read("ud.json.damaged.2").bytes, "second");
+    EXPECT_EQ(lines_on_stderr([&] { EXPECT_FALSE(area.set_aside("ud.json")); }), 1);
+}
+
+} // namespace
+} // namespace brindlecart
