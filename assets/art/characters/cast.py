@@ -31,7 +31,7 @@ class Eve(Hero):
     fur, sleeve, trouser, shoe = "#d99a68", YELLOW, "#5570d8", RED
     hair = "#643640"
     leg_length, leg_width, arm_width, shoulders, girth = 13, 4, 4.2, 5.5, 11
-    portrait_scale = 0.9
+    portrait_shift, portrait_scale = (0.6, 0), 0.86
 
     def bunch(self, pose, side):
         curls = form(fluff(0, -8, 5.6, 5.4, 8), self.hair, gleam("M0 -11Q3 -10.5 3.6 -8", 1.2, 0.3))
@@ -76,6 +76,7 @@ class Bear(Hero):
     leg_length, leg_width, stride = 14, 8, 1.25
     arm_width, reach, shoulders, girth = 6.8, 1, 10, 16.5
     eye_places = ((-2.5, 0.8), (11, 0.4))
+    portrait_shift, portrait_scale = (0.8, 0), 0.94
 
     def head(self, pose):
         skull = "M0 -15C10 -15 16 -9 18 0C22 12 12 18 1 18C-11 18 -21.5 12 -18 0C-16 -9 -10 -15 0 -15Z"
@@ -119,19 +120,20 @@ class Croc(Hero):
                   hinged(-2, 9, gape, ellipse(15, 1.6, 7, 2.6, face.TONGUE))]
         skull = ("M0 -15C8 -15 16 -12 17 -4Q17.5 0.6 21 0.2C22 -3.4 29 -3.4 30 0.6C33 4 31.5 9.5 26 10"
                  "Q8 13 -1 9.5L-1 15.5C-11 16 -18 10 -17 0C-16.5 -9 -10 -15 0 -15Z")
-        markings = [ellipse(-9.5, 4.5, 3.2, 2.3, "#ff9a8c"), gleam("M14 4Q18 4.4 21 3.4", 1.4, 0.4),
+        markings = [path("M-14 -12C-18 2 -14 13 -3 15.6H-20Z", darker(self.fur)),
+                    ellipse(-9.5, 4.5, 3.2, 2.3, "#ff9a8c"), gleam("M14 4Q18 4.4 21 3.4", 1.4, 0.4),
                     dots([(-10, -6), (-6.5, -9.5), (-13, -2)], 1.3, self.ridge, opacity=0.5)]
         teeth = [flat(f"M{x} {y}q1.7 4.4 3.4 0Z", WHITE, 0.6) for x, y in ((9, 11.6), (19.5, 11.4))]
         spikes = [hinged(0, 0, turn, flat("M-4 -15Q0 -27 4 -15Z", self.ridge, 1.4)) for turn in (-62, -88, -114)]
-        corner = [path("M-3 9L3 12L2.4 15.4L-3 14.6Z", self.fur),
+        corner = [path("M-4 8L3 12L2.4 15.8L-4 15.4Z", self.fur),
                   stroke("M4 11.8Q-2 11 -4.4 6.4M-6.2 7.2Q-5 5.2 -2.8 5.2", INK, 1.3)]
         lower_jaw = hinged(-2, 9, gape, self.jaw())
-        return [spikes, throat, lower_jaw, form(skull, self.fur, markings, depth=1.4, line=1.4), teeth,
+        return [spikes, throat, lower_jaw, form(skull, self.fur, markings, depth=0, line=1.4), teeth,
                 corner, dots([(24.6, 1), (28.2, 1.4)], 0.9, INK), self.eyes(pose)]
 
     def jaw(self):
         return form("M-4 -2Q10 4.4 26 1Q26.5 6 16 6.8H2Q-6 6 -4 -2Z", self.fur,
-                    path("M-4 7Q8 4 28 3.6V9H-4Z", self.belly), depth=0, line=1.4)
+                    path("M5 7Q12 4 28 3.6V9H5Z", self.belly), depth=0, line=1.4)
 
     def torso(self, pose):
         plates = stroke("M-4 -15q8 2 16 0M-4 -10q8 2 16 0M-4 -5q8 2 16 0", darker(self.belly, 0.2), 0.8)
@@ -159,6 +161,7 @@ class Penguin(Hero):
     leg_length, leg_width, stride = 6, 3, 1
     reach, shoulders, girth = 0.85, 12, 15.5
     iris, feet_in_front = "#5a86d0", True
+    portrait_shift, portrait_scale = (2.5, 0), 0.95
 
     def head(self, pose):
         bib = "M4.5 -2.5C1 -10 -11 -8.5 -11.5 3C-12 13 -4 17 4 17C13 17 18 11 17 2C16.5 -8 8 -10 4.5 -2.5Z"
@@ -323,6 +326,7 @@ class Panda(Hero):
     arm_width, reach, shoulders, girth = 6.2, 0.88, 9.5, 15
     eye_places = ((-2.5, 2), (11.5, 1.6))
     lid = WHITE
+    portrait_shift, portrait_scale = (0.8, -1.5), 0.92
 
     def open_eye(self, side):
         return [ellipse(0, 0, 3, 3.5, WHITE), transform(face.bead_eye(self.iris), at=(0.35, 0.1), scale=0.8)]

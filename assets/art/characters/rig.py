@@ -53,7 +53,7 @@ class Hero:
     iris, lid = "#8a5a48", INK
     feet_in_front = False  # of a belly that reaches the ground
     long_snout = False  # it would hide the far hand, so the near one waves
-    portrait_shift, portrait_scale = (0, -3), 1
+    portrait_shift, portrait_scale = (0, -2), 1
 
     # The parts
 

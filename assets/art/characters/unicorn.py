@@ -2,6 +2,7 @@
 
 import math
 from dataclasses import dataclass
+from itertools import repeat
 
 from characters import face
 from characters.heroes import grid
@@ -11,7 +12,6 @@ from kit import GOLD, INK, Sprite, darker, ellipse, star, stroke, transform
 COAT, MUZZLE, HOOF = "#fff6fd", "#ffd3e6", "#c39bf2"
 RAINBOW = ("#ff8fb1", "#ffb877", "#ffe680", "#93e6b4", "#86cdfa", "#bb9cf5")
 THIGH, SHIN = 10, 9
-FORWARD = 11  # at rest it stands behind the hero, and its face must show
 
 
 @dataclass(frozen=True)
@@ -87,7 +87,7 @@ def head(gait):
             transform(face.mouth(gait.mouth), at=(15, 7.4), scale=0.85)]
 
 
-def unicorn(gait):
+def unicorn(gait, forward):
     trunk = ["M-8 -12Q2 -10 8 -13L11 -27L24 -23C22 -12 25 -4 20 5C16 13 4 12.5 -8 12C-27 13 -27 -13 -8 -12Z"]
     flank = [star(-11, -2, 4.6, 2.2, GOLD), dots([(-4.5, -5), (-16.5, 3)], 1.1, RAINBOW[4]),
              dots([(-5, 2)], 1, RAINBOW[0])]
@@ -95,19 +95,22 @@ def unicorn(gait):
     body = [tail(gait.wind), leg(-9, gait.hind[0], 0.14), leg(15, gait.fore[0], 0.14), leg(-14, gait.hind[1], 0.04),
             leg(10, gait.fore[1], 0.04), form(trunk, COAT, flank, depth=3, shade=0.1),
             hinged(*crown, gait.nod, mane(gait.wind), head(gait))]
-    return hinged(FORWARD, gait.drop - 29, gait.pitch, body)
+    return hinged(forward, gait.drop - 29, gait.pitch, body)
 
 
-SHEETS = {"spr_uni_idle": IDLE, "spr_uni_run": RUN, "spr_uni_slide": SLIDE, "prop_uni_jump": JUMP}
+# The hero would hide its face. So it stands a little forward, runs a little back, and slides from the one to the other.
+SHEETS = {"spr_uni_idle": (IDLE, repeat(9)), "spr_uni_run": (RUN, repeat(-5)), "spr_uni_slide": (SLIDE, (-4, 0, 4, 8)),
+          "prop_uni_jump": (JUMP, repeat(0))}
 
 
 def sprites():
-    for name, gaits in SHEETS.items():
-        yield Sprite(name, "uni_road", (112, 102), [unicorn(gait) for gait in gaits], origin=(44, 96),
-                     mask=(-14, -70, 52, 0))
+    for name, (gaits, forward) in SHEETS.items():
+        yield Sprite(name, "uni_road", (126, 102), list(map(unicorn, gaits, forward)), origin=(60, 96),
+                     mask=(-24, -70, 46, 0))
 
 
 def contact_sheets(art):
-    rows = [[art.place(name, 0, 0, frame) for frame in range(min(len(gaits), 6))] for name, gaits in SHEETS.items()]
+    rows = [[art.place(name, 0, 0, frame) for frame in range(len(art[name].frames))] for name in SHEETS]
     rows[-1] += [[art.place("spr_uni_idle", 0, 0), art.place(f"spr_{name}_idle", 0, 0)] for name in ("eve", "bear")]
-    yield grid("unicorn", rows, (104, 98), (42, 92))
+    rows[-1].append([art.place("spr_uni_run", 0, 0, 1), art.place("spr_eve_run", 55, 0, 1)])
+    yield grid("unicorn", rows, (110, 98), (54, 92))
