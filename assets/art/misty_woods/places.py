@@ -35,7 +35,8 @@ def leafy_underside(x, y, colour):
 def hollow_tree():
     oak = ("M-190-13Q-158-24-156-80L-155-170Q-156-200-186-226L-150-240L-116-216L-78-244L-44-228Q-70-206-70-180V-90"
            "Q-70-26-46-13Z")
-    birch = "M130-13Q142-30 141-80L140-200Q138-216 120-236L150-240L160-222L172-244L196-236Q179-216 178-196V-80Q178-30 194-13Z"
+    birch = ("M130-13Q142-30 141-80L140-200Q138-216 120-236L150-240L160-222L172-244L196-236Q179-216 178-196V-80"
+             "Q178-30 194-13Z")
     dashes = [stroke(f"M{x} {y}q7-2 14 0", "#7a6a8f", 2.4) for x, y in
               ((138, -48), (164, -66), (140, -92), (166, -124), (146, -146), (162, -176), (138, -196))]
     hollow = [form(oval(-112, -176, 19, 22), lighter(BARK, 0.2), shade=2), ellipse(-112, -175, 14.5, 18, "#4d3a5c"),
@@ -47,7 +48,7 @@ def hollow_tree():
             fairy_lights((-66, -212), (136, -216), 20, 9),
             crown(LEAVES, (-116, -262, 86, 44), (-196, -232, 58, 36), (-34, -244, 58, 34), (-122, -238, 52, 30)),
             crown("#a5d96f", (166, -262, 66, 38), (130, -238, 48, 28), (214, -230, 48, 32)), stump(-14, -60, 23),
-            form("M84-13Q84-50 104-54Q122-57 138-53Q156-44 156-13Z", STONE, moss(118, -52, 62)), hedgehog(48, -13)]
+            form("M84-13Q84-50 104-54Q122-57 138-53Q156-44 156-13Z", STONE, moss(118, -52, 62)), hedgehog(60, -17)]
 
 
 def castle_ruin():
@@ -131,7 +132,7 @@ def wishing_well():
     sunflowers = [flower(x, GROUND, height, GOLD, "#8a5a48", petals=9, lean=lean)
                   for x, height, lean in ((44, 62, -4), (68, 44, 4), (-92, 40, 3))]
     return [fairy_lights((-108, -136), (-39, -150), 10, 4), well, sunflowers, dovecote, barrel(-32, -64, 20), apiary,
-            hedgehog(168, -13)]
+            hedgehog(168, -17)]
 
 
 def rune(x, y, size=1):
@@ -312,7 +313,7 @@ def painted_wagon():
                      (172, -220, 52, 27),
                      (65, -216, 56, 25), (-8, -222, 36, 20), (-84, -224, 58, 25))]
     return [blossom, lantern(-134, -214, 26), lantern(120, -208, 22), lantern(-22, -206, 10), wagon, chest,
-            hedgehog(178, -13)]
+            hedgehog(184, -17)]
 
 
 def teacup(x, top, bottom, half, colour, handle=-1):

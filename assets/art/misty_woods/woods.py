@@ -27,44 +27,59 @@ def sky():
     dusk = linear((0, "#5a5ccc"), (0.3, "#8f86e6"), (0.52, "#dcaaee"), (0.68, "#ffd2d0"), (1, "#ffe6c8"))
     stars = [sparkle(x, y, 1.6 + 2.6 * size * size, "#fffbe0") for x, y, size in scatter(period, -220, -50, 46, seed=4)]
     moon = [glow(430, -96, 96, "#fff6d6", 0.7), circle(430, -96, 25, "#fffbe3"),
-            [circle(x, y, radius, "#f5e9cf") for x, y, radius in ((420, -104, 5), (438, -88, 6.5), (440, -108, 3), (418, -86, 2.5))]]
-    clouds = [cloud(x, y, width, "#ecccf5", "#d9b8f0", seed) for seed, (x, y, width) in enumerate(((120, -62, 110), (474, -68, 84), (650, -40, 70)))]
-    return stacked_layer("spr_mw_background", GROUP, period, -224, 170, [rect(-2, -224, period + 4, 394, dusk), stars, moon, clouds], soft=True)
+            [circle(x, y, radius, "#f5e9cf")
+             for x, y, radius in ((420, -104, 5), (438, -88, 6.5), (440, -108, 3), (418, -86, 2.5))]]
+    clouds = [cloud(x, y, width, "#ecccf5", "#d9b8f0", seed)
+              for seed, (x, y, width) in enumerate(((120, -62, 110), (474, -68, 84), (650, -40, 70)))]
+    return stacked_layer("spr_mw_background", GROUP, period, -224, 170,
+                         [rect(-2, -224, period + 4, 394, dusk), stars, moon, clouds], soft=True)
 
 
 def far_firs():
     period, chance = 540, random.Random(1)
     hill = Wave(period, -66, (1, 12), (3, 5), seed=2)
     firs = [fir(x, hill(x) + 14, chance.uniform(44, 84), "#bfaeec", contrast=0.25) for x in spaced(period, 24, seed=1)]
-    return stacked_layer("spr_mw_parallax_1", GROUP, period, -156, -14, [firs, hill.band(-14, linear("#c4b2ec", MIST, MIST))])
+    return stacked_layer("spr_mw_parallax_1", GROUP, period, -156, -14,
+                         [firs, hill.band(-14, linear("#c4b2ec", MIST, MIST))])
 
 
 def misty_trees():
     period, chance = 700, random.Random(5)
     trees = [tree(x, -30, chance.uniform(125, 165), "#a5a8e8", "#9f98d9", seed=i, contrast=0.3) if i % 3 == 1
-             else fir(x, -28, chance.uniform(95, 160), "#9fa4e3", contrast=0.4) for i, x in enumerate(spaced(period, 8, seed=3))]
+             else fir(x, -28, chance.uniform(95, 160), "#9fa4e3", contrast=0.4)
+             for i, x in enumerate(spaced(period, 8, seed=3))]
     bank = Wave(period, -44, (2, 5), (5, 2), seed=1)
-    return stacked_layer("spr_mw_parallax_2", GROUP, period, -206, -22, [trees, bank.band(-22, linear("#b9b9ec", MIST)), wisps(period, -84, -48, 9, 0.6, 30)])
+    return stacked_layer("spr_mw_parallax_2", GROUP, period, -206, -22,
+                         [trees, bank.band(-22, linear("#b9b9ec", MIST)), wisps(period, -84, -48, 9, 0.6, 30)])
 
 
 def thicket():
     period, chance = 640, random.Random(8)
-    bushes = [bush(x, -24, chance.uniform(46, 78), "#86b9d1", seed=i, contrast=0.5) for i, x in enumerate(spaced(period, 8, seed=6))]
-    bluebells = [[glow(x, -48, 15, "#e6f5ff", 0.6), flower(x, -26, 22, "#e6f0ff", "#fff3b0", "#6fa8bd", lean=3)] for x in spaced(period, 7, seed=2)]
+    bushes = [bush(x, -24, chance.uniform(46, 78), "#86b9d1", seed=i, contrast=0.5)
+              for i, x in enumerate(spaced(period, 8, seed=6))]
+    bluebells = [[glow(x, -48, 15, "#e6f5ff", 0.6), flower(x, -26, 22, "#e6f0ff", "#fff3b0", "#6fa8bd", lean=3)]
+                 for x in spaced(period, 7, seed=2)]
     fireflies = [firefly(x, y, 0.7 + size / 2) for x, y, size in scatter(period, -88, -44, 9, seed=3)]
     bank = Wave(period, -33, (3, 2), (7, 1.5))
-    return stacked_layer("spr_mw_parallax_3", GROUP, period, -104, -20, [bushes, bluebells, bank.band(-20, "#78b9b9"), fireflies])
+    return stacked_layer("spr_mw_parallax_3", GROUP, period, -104, -20,
+                         [bushes, bluebells, bank.band(-20, "#78b9b9"), fireflies])
 
 
 def road():
     """Drawn 8 below the ground line."""
     period, grass = 600, "#5cbb92"
-    stones = [pebble(x, y, 3 + 4 * size, "#f0dfe0", seed=i) for i, (x, y, size) in enumerate(scatter(period, -11, 3, 20, seed=1))]
-    tufts = [tuft(x, y, 7 + 5 * size, mix("#66c9a0", "#3f9490", y / 110)) for x, y, size in scatter(period, 26, 120, 44, seed=5)]
-    daisies = [flower(x, y, 8 + 4 * size, WHITE if size < 0.6 else PINK, stem="#3a9480") for x, y, size in scatter(period, 28, 84, 13, seed=9)]
-    strata = [rect(-2, 0, period + 4, 142, linear("#4fae94", "#3a8590", "#33688a")), rect(-2, -22, period + 4, 34, linear("#d6bcc9", "#e6cfcb")),
-              stones, grass_edge(period, -24, -19, grass, depth=3, seed=2), grass_edge(period, -22, -24, grass, 11, depth=-3, seed=4),
-              grass_edge(period, 12, 17, "#449e8c", seed=3), grass_edge(period, 14, 9, grass, 13, depth=-3, seed=7), tufts, daisies]
+    stones = [pebble(x, y, 3 + 4 * size, "#f0dfe0", seed=i)
+              for i, (x, y, size) in enumerate(scatter(period, -11, 3, 20, seed=1))]
+    tufts = [tuft(x, y, 7 + 5 * size, mix("#66c9a0", "#3f9490", y / 110))
+             for x, y, size in scatter(period, 26, 120, 44, seed=5)]
+    daisies = [flower(x, y, 8 + 4 * size, WHITE if size < 0.6 else PINK, stem="#3a9480")
+               for x, y, size in scatter(period, 28, 84, 13, seed=9)]
+    strata = [rect(-2, 0, period + 4, 142, linear("#4fae94", "#3a8590", "#33688a")),
+              rect(-2, -22, period + 4, 34, linear("#d6bcc9", "#e6cfcb")),
+              stones, grass_edge(period, -24, -19, grass, depth=3, seed=2),
+              grass_edge(period, -22, -24, grass, 11, depth=-3, seed=4),
+              grass_edge(period, 12, 17, "#449e8c", seed=3), grass_edge(period, 14, 9, grass, 13, depth=-3, seed=7),
+              tufts, daisies]
     return stacked_layer("spr_mw_running", GROUP, period, -30, 142, strata)
 
 
@@ -80,7 +95,8 @@ def glowing_toadstools():
 
     def clump(x, y, cap):
         return [[fern(x, y, 34, turn, "#2f8088") for turn in (-52, -18, 22, 55)], glow(x, y - 12, 34, cap, 0.6),
-                mushroom(x - 4, y + 2, 22, cap, turn=-8), mushroom(x + 12, y + 3, 14, cap, turn=14), tuft(x + 2, y + 5, 9, "#2f8088")]
+                mushroom(x - 4, y + 2, 22, cap, turn=-8), mushroom(x + 12, y + 3, 14, cap, turn=14),
+                tuft(x + 2, y + 5, 9, "#2f8088")]
 
     clumps = [clump(x, y, cap) for x, y, cap in ((90, 44, "#9ff0ff"), (340, 56, "#ffb8e0"), (590, 40, "#d0b8ff"))]
     return layer("spr_mw_parallax_4", GROUP, period, -8, 80, [clumps])
@@ -88,21 +104,25 @@ def glowing_toadstools():
 
 def near_ferns():
     period = 860
-    clumps = [[[fern(x + turn / 3, 146, length, turn, "#27587a") for turn in (-58, -30, -6, 20, 50)], bush(x, 152, 120, "#27587a", seed=x, contrast=0.3),
+    clumps = [[[fern(x + turn / 3, 146, length, turn, "#27587a") for turn in (-58, -30, -6, 20, 50)],
+               bush(x, 152, 120, "#27587a", seed=x, contrast=0.3),
                firefly(x + 34, 80, 1.4)] for x, length in ((150, 74), (560, 62))]
     return layer("spr_mw_parallax_6", GROUP, period, 60, 150, [clumps])
 
 
 def old_stump(phase):
     """The level's end: what is left of a great tree, with lanterns in its last two branches."""
-    branches = [inked(path(tapered([(side * 46, -26, 11), (side * 56, -66, 8), (side * 50, -100, 6), (side * 58, -120, 3.5)]), BARK))
+    branches = [inked(path(tapered([(side * 46, -26, 11), (side * 56, -66, 8), (side * 50, -100, 6),
+                                    (side * 58, -120, 3.5)]), BARK))
                 for side in (-1, 1)]
     outline = "M-53-28H53Q52-8 66 1Q50 4 40 0Q26 6 12 1Q-6 6-22 1Q-44 5-66 1Q-52-8-53-28Z"
     flicker = [glow(side * 38, -78, 26 + 3 * ((phase * 4 + side) % 3), LAMPLIGHT, 0.4) for side in (-1, 1)]
-    return [bunting((-52, -112), (52, -112), 7, 7, phase), [stroke(f"M{side * 53} -88l{-side * 15} -5", "#8a5a48", 2.6) for side in (-1, 1)],
+    return [bunting((-52, -112), (52, -112), 7, 7, phase),
+            [stroke(f"M{side * 53} -88l{-side * 15} -5", "#8a5a48", 2.6) for side in (-1, 1)],
             branches, flicker, lantern(-39, -93, 3), lantern(39, -93, 3),
             form(outline, BARK, grain(-60, -36, 60, 0, BARK), moss(-40, -24, 40), edge=0), inked(path(outline, "none")),
-            inked(path(oval(0, -30, 54, 5.5), "#f5d7a4")), ellipse(0, -30, 34, 2.8, "none", stroke="#dca468", stroke_width=1),
+            inked(path(oval(0, -30, 54, 5.5), "#f5d7a4")),
+            ellipse(0, -30, 34, 2.8, "none", stroke="#dca468", stroke_width=1),
             rosette(0, -15, 9, LILAC), mushroom(42, 3, 15), mushroom(-52, 4, 11), tuft(28, 5, 8, MOSS)]
 
 
