@@ -42,6 +42,12 @@ def flag_pole(x, y, height, colour=PAPER, stripe=BUNTING[0]):
             inked(star(x, top - 4, 7.5, 4, GOLD), width=1.4), circle(x - 1.3, top - 5.3, 1.1, WHITE)]
 
 
+def winners_arch(phase, stripe=BUNTING[0], colours=BUNTING):
+    """Two poles behind a podium, with bunting high enough to dance under."""
+    return [bunting((-53, -110), (53, -110), 5, 8, phase, colours),
+            [flag_pole(x, -8, 106, stripe=stripe) for x in (-53, 53)]]
+
+
 def rosette(x, y, radius=10, colour=BUNTING[0]):
     """A winner's ribbon."""
     tails = [transform(path("M-3.5 0V17L0 14L3.5 17V0Z", darker(colour, 0.1)), turn=turn) for turn in (-24, 24)]
