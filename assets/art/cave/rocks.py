@@ -2,7 +2,7 @@
 
 import random
 
-from kit import WHITE, clipped, darker, ellipse, lighter, mix, path, polygon, stroke, transform
+from kit import INK, WHITE, clipped, darker, ellipse, lighter, mix, path, polygon, stroke, transform
 from scenery import glow, sparkle
 
 AMETHYST, AQUA, ROSE, AMBER = "#b98af5", "#6fe0e6", "#ff8fc0", "#ffc85c"
@@ -42,7 +42,7 @@ def column(x, top, bottom, waist, colour, light):
     outline = ("M-50 0C-26 6-24 18-16 26C-9 32-12 42-8 50C-6 58-13 64-14 72C-22 80-20 92-46 100"
                "H46C22 92 24 82 15 74C12 64 7 60 8 52C12 42 10 34 18 26C24 16 28 6 50 0Z")
     lit = clipped(path(outline, "#000"), path("M-50 0H-22Q-4 30-3 52Q-6 80-22 100H-50Z", light),
-                  stroke("M-18 25q18 4 37 0M-15 72q15 3 31 1M-9 48q9 2 19 0", darker(colour, 0.07), 0.7))
+                  stroke("M-18 25q18 4 37 0M-15 72q15 3 31 1M-9 48q9 2 19 0", INK, 0.7, opacity=0.07))
     return transform(path(outline, colour), lit, at=(x, top), scale=(waist / 16, height / 100))
 
 
