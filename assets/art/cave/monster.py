@@ -2,7 +2,8 @@
 
 import math
 
-from kit import INK, PAPER, Sprite, circle, clipped, darker, ellipse, inked, lighter, merged, mix, path, stroke, transform
+from kit import (INK, PAPER, Sprite, circle, clipped, darker, ellipse, inked, lighter, merged, mix, path, stroke,
+                 transform)
 from scenery import billow, polar, shaded, tapered
 from scenery.faces import MOODS, face
 from scenery.sheets import pose_sheet
@@ -52,7 +53,8 @@ def _tail(wag, colour):
 
 def _horns():
     horn = "M-7 3C-8-8-2-16 7-19C5-12 8-6 8 3Z"
-    drawing = [shaded(horn, HORN, 2.4), stroke("M-6.5-4Q0-6 7-3M-4-10Q1-11 5.5-9", darker(HORN, 0.3), 0.9), stroke(horn)]
+    drawing = [shaded(horn, HORN, 2.4), stroke("M-6.5-4Q0-6 7-3M-4-10Q1-11 5.5-9", darker(HORN, 0.3), 0.9),
+               stroke(horn)]
     return [transform(drawing, at=(-24, -93), turn=-20, scale=(-1, 1)), transform(drawing, at=(20, -94), turn=20)]
 
 
@@ -60,7 +62,8 @@ def _body(colour):
     belly = mix(colour, "#fff6d0", 0.6)
     freckles = [ellipse(x, y, size, size * 0.8, darker(colour, 0.13))
                 for x, y, size in ((24, -80, 3.6), (30, -70, 2.4), (17, -88, 2), (40, -22, 3.4), (33, -13, 2.2))]
-    hair = path("M-13-99Q-19-108-12-112Q-10-107-6-106Q-8-116 1-117Q-1-110 2-106Q6-111 11-108Q6-105 6-99Q-3-95-13-99Z", TUFT)
+    hair = path("M-13-99Q-19-108-12-112Q-10-107-6-106Q-8-116 1-117Q-1-110 2-106Q6-111 11-108Q6-105 6-99Q-3-95-13-99Z",
+                TUFT)
     return [shaded(BODY, colour, 7, light=lighter(colour, 0.22)), freckles,
             clipped(path(BODY, "#000"), path(billow(-7, -17, 33, 26, 12, 1), belly)),
             stroke("M-17-13q3 3 6 0M-4-10q3 3 6 0M-9-20q3 3 6 0", darker(belly, 0.2), 1), stroke(BODY), inked(hair)]

@@ -2,8 +2,8 @@
 
 import math
 
-from kit import INK, darker, ellipse, inked, lighter, merged, path, stroke
-from scenery import PODIUM_TOP, pebble, podium_sprite, rosette, shaded, sparkle, winners_arch
+from kit import INK, darker, ellipse, inked, lighter, merged, stroke
+from scenery import PODIUM_TOP, podium_sprite, rosette, shaded, sparkle, winners_arch
 
 from cave.rocks import AMBER, AMETHYST, AQUA, ROSE, crystal
 
@@ -18,7 +18,8 @@ def slab(phase):
             for x, height, turn, colour in ((-55, 20, -30, AMETHYST), (-50, 28, -6, AQUA), (55, 19, 32, AMBER),
                                             (50, 26, 8, ROSE))]
     glints = [sparkle(x, -19, 3 + 2 * math.sin(math.tau * phase + x)) for x in (-54, 55)]
-    return [ellipse(0, 3, 66, 6, INK, opacity=0.2), winners_arch(phase, stripe=AMETHYST), shaded(side, STONE, 5), joints,
+    return [ellipse(0, 3, 66, 6, INK, opacity=0.2), winners_arch(phase, stripe=AMETHYST), shaded(side, STONE, 5),
+            joints,
             stroke(side), inked(ellipse(0, PODIUM_TOP, 51, 7.5, lighter(STONE, 0.55))),
             stroke("M-36-33q10-4 26-3.5", lighter(STONE, 0.9), 1.4), rosette(0, -15, 9), gems, glints]
 

@@ -30,10 +30,10 @@ def crystals(x, y, height, colour, seed=0, contrast=1, shining=True):
 
 def spike(x, y, width, height, colour, light):
     """A stalagmite on (x, y), or with a negative `height` a stalactite, with `light` along one side."""
-    outline = "M-14 2C-8-2-8-8-6.5-13C-4-16-4.5-20-3-24C-2-32 2-32 2.6-25C4.5-21 3.5-17 6-13C8-8 8-2 14 2Z"
-    lit = clipped(path(outline, "#000"), path("M-16 2V-32H-.5Q-1-18-3.5-11Q-4-3-8 2Z", light),
-                  stroke("M-7-12.5q6 2 13-.5M-3-23q3 1 6-.5", darker(colour, 0.1), 0.6))
-    return transform(path(outline, colour), lit, at=(x, y), scale=(width / 28, height / 30))
+    outline = "M-24 7Q-13 3-10.5-5L-8.5-11L-6-13L-1.4-29Q0-31 1.4-29L4.4-19L6.6-17L10-5Q13 3 24 7Z"
+    facet = "M-26 7V-32H0L-1-20L-2.6-17L-2-11L-5-7L-8 7Z"
+    return transform(path(outline, colour), clipped(path(outline, "#000"), path(facet, light)), at=(x, y),
+                     scale=(width / 28, height / 30))
 
 
 def column(x, top, bottom, waist, colour, light):
@@ -49,5 +49,6 @@ def column(x, top, bottom, waist, colour, light):
 def glow_cap(x, y, height, colour, turn=0):
     """A thin mushroom that shines."""
     return transform(glow(0, -15, 17, colour, 0.5), stroke("M0 0Q2-7 0-14", mix(colour, "#ffe9d6", 0.7), 2.2),
-                     path("M-7-13C-7-23 7-23 7-13Q0-10.5-7-13Z", colour), ellipse(-2.4, -17, 1.8, 1.1, WHITE, opacity=0.7),
+                     path("M-7-13C-7-23 7-23 7-13Q0-10.5-7-13Z", colour),
+                     ellipse(-2.4, -17, 1.8, 1.1, WHITE, opacity=0.7),
                      at=(x, y), turn=turn, scale=height / 20)

@@ -2,8 +2,8 @@
 
 import math
 
-from kit import (GOLD, INK, WHITE, ContactSheet, Sprite, circle, clipped, darker, ellipse, inked, lighter, merged, path,
-                 polygon, rect, stroke, transform)
+from kit import (GOLD, INK, WHITE, ContactSheet, Sprite, circle, clipped, ellipse, inked, lighter, path, polygon, rect,
+                 stroke, transform)
 from scenery import heart, polar, shaded, sparkle
 
 FRAMES, EDGE = 8, 1.4
@@ -24,7 +24,8 @@ def _plump_star():
 
 def smiling_star(phase):
     outline, swing = _plump_star(), math.sin(math.tau * phase)
-    return transform(shaded(outline, "#ffd83d", 2, shade="#f2a527", light="#fff3a8"), stroke(outline, width=EDGE), _smile(0),
+    return transform(shaded(outline, "#ffd83d", 2, shade="#f2a527", light="#fff3a8"), stroke(outline, width=EDGE),
+                     _smile(0),
                      turn=14 * swing, scale=(1 - 0.12 * swing ** 2, 1))
 
 
@@ -38,7 +39,8 @@ def candy(phase):
 
 def beating_heart(phase):
     outline, beat = heart(0, 0.5, 22), math.sin(math.pi * phase) ** 4
-    return transform(shaded(outline, "#ff5f8f", 2.2), stroke("M-7.5-4q.5-3 3.4-3", WHITE, 1.5), stroke(outline, width=EDGE),
+    return transform(shaded(outline, "#ff5f8f", 2.2), stroke("M-7.5-4q.5-3 3.4-3", WHITE, 1.5),
+                     stroke(outline, width=EDGE),
                      scale=(0.96 + 0.2 * beat, 0.98 + 0.12 * beat))
 
 
@@ -47,26 +49,33 @@ def diamond(phase):
     tones = ("#c9f8ff", "#6fdcf2", "#3fb0e0")
 
     def facet(i):
-        left, right = (12 * math.sin(math.radians(min(90, max(-90, 60 * (i + edge + 3 * phase) - 330)))) for edge in (0, 1))
+        left, right = (12 * math.sin(math.radians(min(90, max(-90, 60 * (i + edge + 3 * phase) - 330))))
+                       for edge in (0, 1))
         return [polygon([(left, -2), (right, -2), (0, 11.5)], tones[i % 3]),
-                polygon([(left, -2), (right, -2), (right * 0.54, -8.5), (left * 0.54, -8.5)], lighter(tones[i % 3], 0.4))]
+                polygon([(left, -2), (right, -2), (right * 0.54, -8.5), (left * 0.54, -8.5)],
+                        lighter(tones[i % 3], 0.4))]
 
-    return [path(outline, tones[1]), [facet(i) for i in range(8)], stroke("M-11-2H11", WHITE, 0.6), stroke(outline, width=EDGE),
+    return [path(outline, tones[1]), [facet(i) for i in range(8)], stroke("M-11-2H11", WHITE, 0.6),
+            stroke(outline, width=EDGE),
             sparkle(6.5, -7, 2.5 + 3.5 * math.sin(math.pi * phase))]
 
 
 def slime(phase):
-    outline, spring = "M1-20C3-15 11-13 11-5C11 2-11 2-11-5C-11-13-2-14 1-20Z", math.sin(math.tau * phase)
-    body = [shaded(outline, "#86e85c", 2.2, shade="#4fbd58"), stroke("M-7-9q1-2.5 3.5-3.5", WHITE, 1.3),
-            stroke(outline, width=EDGE), _smile(-7)]
-    return transform(body, at=(0, 10.5 - 1.5 * spring), scale=(1 - 0.14 * spring, 1 + 0.12 * spring))
+    outline = "M-9-7C-10-21 10-21 9-7Q9-4 11-3C13 1 7 2 5 0Q3 3 0 .6Q-3 2.6-5 0C-8 2-13 1-11-3Q-9-4-9-7Z"
+    spring = math.sin(math.tau * phase)
+    body = [shaded(outline, "#86e85c", 2.2, shade="#4fbd58"), stroke("M-6-12q1-2.5 3.5-3", WHITE, 1.3),
+            stroke(outline, width=EDGE), _smile(-8.5)]
+    drop = inked(circle(9 - spring, -8.5 - 2.5 * spring, 2, "#86e85c"), width=1)
+    return [transform(body, at=(0, 9.5 - 2 * spring), scale=(1 - 0.12 * spring, 1.05 + 0.13 * spring)), drop]
 
 
 def beach_ball(phase):
     colours = ("#f2555f", WHITE, "#3fa9e8", WHITE, GOLD, WHITE)
-    panels = [transform(path("M0 0Q-4-9 0-18L16-9Q6-8 0 0Z", colour), turn=60 * i + 360 * phase) for i, colour in enumerate(colours)]
+    panels = [transform(path("M0 0Q-4-9 0-18L16-9Q6-8 0 0Z", colour), turn=60 * i + 360 * phase)
+              for i, colour in enumerate(colours)]
     return [circle(0, 0, 11, WHITE),
-            clipped(circle(0, 0, 11, "#000"), transform(panels, inked(circle(0, 0, 2.2, WHITE), width=0.7), at=(-2, -2.5)),
+            clipped(circle(0, 0, 11, "#000"),
+                    transform(panels, inked(circle(0, 0, 2.2, WHITE), width=0.7), at=(-2, -2.5)),
                     path("M10-7C11 6 0 12-9 7L0 16L16 8Z", INK, opacity=0.16)),
             inked(circle(0, 0, 11, "none"), width=EDGE)]
 
@@ -77,9 +86,11 @@ TREASURES = {"spr_stars": smiling_star, "spr_candy": candy, "spr_hearts": beatin
 
 def sprites():
     for name, drawing in TREASURES.items():
-        yield Sprite(name, "collectibles", (30, 30), [drawing(i / FRAMES) for i in range(FRAMES)], mask=(-11, -11, 11, 11))
+        yield Sprite(name, "collectibles", (30, 30), [drawing(i / FRAMES) for i in range(FRAMES)],
+                     mask=(-11, -11, 11, 11))
 
 
 def contact_sheets(art):
-    rows = [art.place(name, 18 + 32 * frame, 18 + 32 * row, frame) for row, name in enumerate(TREASURES) for frame in range(FRAMES)]
+    rows = [art.place(name, 18 + 32 * frame, 18 + 32 * row, frame) for row, name in enumerate(TREASURES)
+            for frame in range(FRAMES)]
     yield ContactSheet("collectibles", (260, 196), [rect(0, 0, 260, 196, "#a9d8ea"), rows])

@@ -2,8 +2,8 @@
 
 import math
 
-from kit import (GOLD, WHITE, ContactSheet, Sprite, circle, clipped, darker, ellipse, inked, lighter, linear, path, rect, star,
-                 stroke, transform)
+from kit import (WHITE, ContactSheet, Sprite, circle, ellipse, lighter, linear, path, radial, rect, star, stroke,
+                 transform)
 from scenery import BUNTING, billow, blob, glow, heart, leaf, polar, scatter, shaded, sparkle
 
 TWINKLE = (0.45, 0.8, 1, 0.85, 0.6, 0.3)  # a sparkle's size over its life
@@ -24,7 +24,8 @@ def sparkles():
 
 def puff(seed):
     outline = billow(0, 0, 15, 14, 7, seed, 0.55)
-    return [path(outline, "#e9e6f0"), clipped(path(outline, "#000"), path(billow(-2, -3, 14, 13, 7, seed + 9), WHITE))]
+    return path(outline,
+                radial((0.35, WHITE), (0.75, "#f4f1f8", 0.9), (1, "#e4e0ee", 0.55), centre=(0.44, 0.42), radius=0.6))
 
 
 def splat(spread):
@@ -34,11 +35,13 @@ def splat(spread):
 
 def debris():
     yield particle("4", 36, [puff(seed) for seed in range(4)])
-    yield particle("ash", 8, [[path(blob(0, 0, 2.8, 2, seed, 5, 0.25), colour), circle(-0.4, -0.3, 1, lighter(colour, 0.45))]
+    yield particle("ash", 8,
+                   [[path(blob(0, 0, 2.8, 2, seed, 5, 0.25), colour), circle(-0.4, -0.3, 1, lighter(colour, 0.45))]
                               for seed, colour in enumerate(("#ffd45e", "#ff9a45", "#e5684f", "#9b8496", "#7d6f85"))])
     yield particle("splat", 22, [splat(i / 3) for i in range(4)])
     yield particle("dirt", 12, [shaded(blob(0, 0, 4.4, 3.6, seed, 6, 0.22), "#9a6740", 1.4) for seed in range(4)])
-    yield particle("mud", 16, [[shaded(blob(0, 0, 5.4, 6, seed, 7, 0.18), "#7b5238", 1.6), ellipse(-2, -2.4, 1.4, 1, "#c39a74")]
+    yield particle("mud", 16,
+                   [[shaded(blob(0, 0, 5.4, 6, seed, 7, 0.18), "#7b5238", 1.6), ellipse(-2, -2.4, 1.4, 1, "#c39a74")]
                                for seed in range(4)])
 
 
@@ -62,10 +65,12 @@ def unlock_tokens():
 
 def confetti():
     def scraps(colour):
-        return ([path("M-6-3Q0-5 6-3V3Q0 1-6 3Z", colour), path("M2-3.9Q4-3.7 6-3V3Q4 2.3 2 2.1Z", lighter(colour, 0.35))],
+        return ([path("M-6-3Q0-5 6-3V3Q0 1-6 3Z", colour),
+                 path("M2-3.9Q4-3.7 6-3V3Q4 2.3 2 2.1Z", lighter(colour, 0.35))],
                 stroke("M-7 2q2-7 4.6-2t4.6 0t4.6-2", colour, 2.4), circle(0, 0, 3.6, colour))
 
-    return Sprite("spr_confetti", "common", (18, 12), [scrap for colour in (*BUNTING, "#a985f0") for scrap in scraps(colour)])
+    return Sprite("spr_confetti", "common", (18, 12),
+                  [scrap for colour in (*BUNTING, "#a985f0") for scrap in scraps(colour)])
 
 
 def travel_streak():
@@ -88,11 +93,13 @@ def sprites():
 
 def contact_sheets(art):
     """Each particle strewn at the scales that the game gives it."""
-    scales = {"part_1": (0.3, 2), "part_1b": (0.3, 1.1), "part_2": (0.1, 0.5), "part_3": (0.25, 1.5), "part_4": (0.2, 1),
+    scales = {"part_1": (0.3, 2), "part_1b": (0.3, 1.1), "part_2": (0.1, 0.5), "part_3": (0.25, 1.5),
+              "part_4": (0.2, 1),
               "part_ash": (0.25, 1.5), "part_splat": (0.25, 1.1), "part_dirt": (0.5, 1.2), "part_mud": (0.4, 1),
               "confetti": (0.4, 0.9), "part_menu_travel": (0.025, 0.075), "fake_part_1": (0.7, 1),
               **{f"part_unlock_{i}": (0.5, 1) for i in range(1, 6)}}
-    swarms = [transform([art.place(f"spr_{name}", x, y, i, scale=least + (most - least) * size, turn=i * 67 * (most > 0.1))
+    swarms = [transform([art.place(f"spr_{name}", x, y, i, scale=least + (most - least) * size,
+                                   turn=i * 67 * (most > 0.1))
                          for i, (x, y, size) in enumerate(scatter(80, 0, 70, 14))],
                         at=(10 + cell % 6 * 105, 14 + cell // 6 * 105))
               for cell, (name, (least, most)) in enumerate(scales.items())]

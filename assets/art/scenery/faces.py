@@ -15,7 +15,8 @@ MOODS = {  # eyes, mouth
     "straining": ("squeezed", "wobble"),
 }
 
-OPEN_EYES = {  # the lid's edge (-8 is open, 0 half shut), its slant toward the nose, the pupil's radius, the brow's slant
+# The lid's edge (-8 is open, 0 half shut), its slant toward the nose, the pupil's radius, the brow's slant.
+OPEN_EYES = {
     "open": (-12, 0, 4, -8), "wide": (-12, 0, 2, -20), "sulky": (-2.2, 6, 4, 12), "sly": (-4.2, 0, 4, -4),
     "cross": (-3.5, 22, 3.6, 26), "sad": (-4.5, -20, 4.4, -24),
 }

@@ -12,7 +12,7 @@ PODIUM_TOP = -32  # where the hero dances
 
 def sparkle(x, y, radius, colour=WHITE, **style):
     """A four-pointed twinkle."""
-    rays = path("M0-10Q1.3-1.3 10 0Q1.3 1.3 0 10Q-1.3 1.3-10 0Q-1.3-1.3 0-10Z", colour, **style)
+    rays = path("M0-10C1-2 2-1 10 0C2 1 1 2 0 10C-1 2-2 1-10 0C-2-1-1-2 0-10Z", colour, **style)
     return transform(rays, at=(x, y), scale=radius / 10)
 
 

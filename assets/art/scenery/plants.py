@@ -23,10 +23,10 @@ def foliage(x, y, radius_x, radius_y, colour, seed=0, contrast=1):
     outline = billow(x, y, radius_x, radius_y, lobes, seed)
     body = billow(x - radius_x * 0.12, y - radius_y * 0.24, radius_x, radius_y * 0.9, lobes, seed + 1)
     sunny = billow(x - radius_x * 0.3, y - radius_y * 0.62, radius_x * 0.72, radius_y * 0.6, lobes - 1, seed + 2)
-    marks = [leaf(x + radius_x * across, y + radius_y * down, chance.uniform(4.5, 6.5), turn + chance.uniform(-15, 15),
-                  tone)
+    marks = [leaf(x + radius_x * across + aside, y + radius_y * down + abs(aside) / 2, chance.uniform(5, 7),
+                  190 - aside * 8 + chance.uniform(-15, 15), tone, plumpness=0.75)
              for across, down, tone in ((0.35, -0.3, light), (-0.4, 0.12, light), (0.2, 0.2, shade))
-             for turn in (140, 205) if radius_x > 20]
+             for aside in (-1.5, 4) if radius_x > 20]
     return [path(outline, shade), clipped(path(outline, "#000"), path(body, colour), path(sunny, light)), marks]
 
 
@@ -69,7 +69,8 @@ def tree(x, y, height, colour, bark, seed=0, contrast=1):
 
     return [clump(0, 0.6, 0.3, mix(colour, LEAF_SHADOW, 0.22 * contrast)),
             trunk(x, y, height * 0.66, height * 0.085, bark, lean),
-            clump(0.02, 0.8, 0.26, colour), clump(-0.22, 0.66, 0.21, colour), clump(0.22, 0.62, 0.2, colour)]
+            clump(0.02, 0.8, 0.26, colour), clump(-0.22, 0.66, 0.21, colour), clump(0.22, 0.62, 0.2, colour),
+            clump(0.01, 0.64, 0.14, colour)]
 
 
 def fir(x, y, height, colour, contrast=1):

@@ -4,7 +4,7 @@ from kit import ContactSheet, clipped, rect, transform
 
 VIEWS = ((640, 360), (700, 410), (480, 270))
 ROAD_GROUND, MEMORY_GROUND = 74, 80  # below the view's centre
-LIFT = 100  # by which a cut-scene may raise the view
+LIFT, SHAKE = 100, 60  # by which a cut-scene may raise the view, and a shake may lower it
 
 
 def world_sheets(art, name, background, back, front, obstacle, level_end):
@@ -24,6 +24,7 @@ def world_sheets(art, name, background, back, front, obstacle, level_end):
               transform(view(large, ROAD_GROUND + LIFT, 210, puzzle), at=(704, 0)),
               transform(view(small, ROAD_GROUND, 330, puzzle), at=(110, 484)),
               transform(view(large, MEMORY_GROUND, 60, in_memory=True), at=(704, 414))]
+    yield ContactSheet(f"{name}_shaken", large, [view(large, ROAD_GROUND - SHAKE, 90, ((level_end, 0),))])
     yield ContactSheet(name, VIEWS[0], [view(VIEWS[0], ROAD_GROUND, 0, puzzle)])
     yield ContactSheet(f"{name}_views", (1404, 824), others)
 

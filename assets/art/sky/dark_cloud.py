@@ -7,7 +7,7 @@ from scenery import shaded
 from scenery.faces import MOODS, face
 from scenery.sheets import pose_sheet
 
-GREY, RAIN = "#8582b3", "#6cc3f5"
+GREY, RAIN = "#918ebf", "#6cc3f5"
 FRAMES = 8
 
 BODY = ("M-43 22C-63 22-65-6-47-9C-51-27-32-36-21-28C-17-47 15-48 20-30C33-38 51-27 46-10C64-8 64 21 44 22"
@@ -23,7 +23,8 @@ def _drizzle(phase):
 
     ripples = [ellipse(x, 0, 2 + 7 * ((phase + start) % 1), 0.6 + 1.8 * ((phase + start) % 1), "none",
                        stroke=lighter(RAIN, 0.7), stroke_width=0.9) for x, start in ((-22, 0.5), (4, 0.25), (24, 0.75))]
-    return [inked(path("M-42 0C-42-6-20-5-4-5S42-7 42 0S16 5 0 5S-42 6-42 0Z", RAIN), width=1.2), ripples,
+    return [inked(path("M-42 0C-42-5-26-3-18-5S4-4 14-5S42-6 42-1C42 3 30 2 24 4S4 6-6 4.5S-42 6-42 0Z", RAIN),
+                  width=1.2), ripples,
             [drop(*where) for where in ((-35, 0.1), (-22, 0.5), (-9, 0.85), (4, 0.25), (24, 0.75), (36, 0.4))]]
 
 

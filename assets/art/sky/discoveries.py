@@ -1,7 +1,7 @@
 """Rainbows, and what floats among them."""
 
-from kit import GOLD, WHITE, circle, clipped, darker, ellipse, lighter, mix, path, rect, star, stroke, transform
-from scenery import cloud, flower, foliage
+from kit import GOLD, WHITE, circle, clipped, ellipse, lighter, path, rect, star, stroke, transform
+from scenery import flower
 
 RAINBOW = ("#ff9db5", "#ffc396", "#fff0a0", "#aeeab8", "#9fd8fa", "#c3aef7")
 
@@ -19,10 +19,12 @@ def castle(x, y):
 
     def tower(across, height, half):
         peak = -height - half * 3.2
-        return [rect(across - half, -height, 2 * half, height, wall), rect(across + half * 0.3, -height, half * 0.7, height, shade),
+        return [rect(across - half, -height, 2 * half, height, wall),
+                rect(across + half * 0.3, -height, half * 0.7, height, shade),
                 path(f"M{across - half - 2} {-height}Q{across - 2} {-height - half} {across} {peak}"
                      f"Q{across + 2} {-height - half} {across + half + 2} {-height}Z", roof),
-                path(f"M{across} {peak + 1}v-7l7 2.5l-6.3 2Z", "#ffa9c6"), rect(across - 1.5, 5 - height, 3, 6, roof, 1.5)]
+                path(f"M{across} {peak + 1}v-7l7 2.5l-6.3 2Z", "#ffa9c6"),
+                rect(across - 1.5, 5 - height, 3, 6, roof, 1.5)]
 
     battlements = [rect(across, -27, 4, 5, wall) for across in range(-23, 22, 7)]
     return transform(tower(-13, 48, 5), tower(14, 54, 5), tower(0, 66, 7), rect(-26, -23, 52, 23, wall), battlements,

@@ -4,7 +4,7 @@ import math
 
 from kit import (INK, Sprite, clipped, darker, ellipse, inked, lighter, merged, mix, path, rect, smooth, stroke,
                  transform)
-from scenery import along, pebble, polar, shaded, tapered, tuft
+from scenery import along, blob, pebble, polar, shaded, tapered, tuft
 from scenery.faces import MOODS, face
 from scenery.sheets import pose_sheet
 
@@ -29,7 +29,8 @@ def vine_leaf(x, y, length, turn, colour=GREEN):
     """One inked leaf, also for blowing about on its own."""
     outline = "M0 0C-12-3-12-19 0-28C12-19 12-3 0 0Z"
     blade = [path(outline, lighter(mix(colour, "#c8f04a", 0.35), 0.08)), path("M0 0C12-3 12-19 0-28Z", colour),
-             stroke("M0-1V-20M0-7l-4.5-4M0-12l4-4", darker(colour, 0.35), 0.9), stroke(outline, width=1.6 * 28 / length)]
+             stroke("M0-1V-20M0-7l-4.5-4M0-12l4-4", darker(colour, 0.35), 0.9),
+             stroke(outline, width=1.6 * 28 / length)]
     return transform(blade, at=(x, y), turn=turn, scale=length / 28)
 
 
@@ -43,11 +44,11 @@ def mound():
 def head(mood="cheeky", eyes=None, mouth=None, look=(-1, 0), colour=GREEN, wilt=0, nod=0):
     """The bud with its curl and its ruff, centred on the origin and about 50 across. `nod` swings the curl."""
     skin, petal = mix("#c4ec62", colour, 0.22 + wilt * 0.4), mix(PETAL, WILTED, wilt * 0.6)
-    blade = "M-6 12C-10 21-4 26 0 30C4 26 10 21 6 12Z"
+    blade = "M-6 12C-11 22-6 29 0 29C6 29 11 22 6 12Z"
     ruff = [transform(inked(path(blade, petal)), path("M-2 16Q-3 22 0 25Q3 22 2 16Z", lighter(petal, 0.4)), turn=turn)
-            for turn in (-76, 76, -40, 40, 0)]
-    coil = ((0, 8, 16), (1, -6, 8), (0, -18, 6), (-8, -26, 5.4), (-18, -23, 4.8), (-20, -14, 4.2), (-14, -10, 3.6),
-            (-10, -14, 3))
+            for turn in (-64, 64, -32, 32, 0)]
+    coil = [(0, 8, 16), (1, -3, 9)] + [(*polar(-10, -15, 12 - 0.85 * i, 90 - 45 * i), 6.4 - 0.36 * i)
+                                       for i in range(10)]
     curl = transform(path(tapered(coil), skin), at=(2, -18), turn=nod + 14)
     bud = "M2-24C8-17 23-13 23 3C23 25-23 25-23 3C-23-13-6-16 2-24Z"
     shade = clipped(path(bud, "#000"), path("M14-16C25 6 6 22-22 11V26H26V-16Z", mix(skin, colour, 0.55)))
@@ -100,7 +101,8 @@ def vine(phase=0, mood="cheeky", eyes=None, mouth=None, look=(-1, 0), lean=0, wi
     roots = merged([path(tapered([(foot, -4, 7), (foot * 1.2 + 3, 6, 4), (foot * 1.7, 15, 1.5)]), "#e8cf9f")
                     for foot in (-12, 0, 11)], width=1.3)
     return [ellipse(0, 3, 38, 5, INK, opacity=0.16) if rooted else roots,
-            _growth(joints, phase, wilt, arms, colour, tendrils), _strands(joints, colour), rooted and mound(),
+            _growth(joints, phase, wilt, arms, colour, tendrils), _strands(joints, colour),
+            mound() if rooted else inked(path(blob(0, -2, 21, 8, 2), SOIL)),
             transform(head(mood, eyes, mouth, look, colour, wilt, nod=9 * math.cos(math.tau * phase)), at=(x, y),
                       turn=heading * 0.7)]
 
@@ -115,7 +117,7 @@ def cut_vine(height=22, **pose):
 
 def sprites():
     frames = [vine(i / FRAMES) for i in range(FRAMES)]
-    yield Sprite("spr_obstacle_vine", "woods_road", (100, 150), frames, origin=(50, 141), mask=(-35, -135, 35, 0))
+    yield Sprite("spr_obstacle_vine", "woods_road", (102, 150), frames, origin=(51, 141), mask=(-35, -135, 35, 0))
 
 
 def contact_sheets(art):

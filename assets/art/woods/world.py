@@ -1,9 +1,8 @@
 """The sunny woods, from the sky to the ferns in front."""
 
-from kit import (GOLD, INK, PAPER, WHITE, Sprite, circle, clipped, darker, ellipse, group, lighter, linear, mix, path,
-                 polygon, rect, stroke, transform)
-from scenery import (Wave, blob, bush, cloud, fern, fir, flower, foliage, glow, grass_edge, leaf, mushroom, pebble,
-                     scatter, spaced, stacked_layer, tapered, tree, tuft)
+from kit import WHITE, Sprite, circle, darker, ellipse, lighter, linear, mix, path, polygon, rect, stroke, transform
+from scenery import (Wave, bush, cloud, fern, fir, flower, foliage, glow, grass_edge, mushroom, pebble, scatter, spaced,
+                     stacked_layer, tapered, tree, tuft)
 from scenery.sheets import world_sheets
 
 from woods import discoveries
@@ -16,7 +15,8 @@ BOTTOM = 195
 def background():
     sky = rect(-384, -224, 768, 448, linear((0, "#74c8f0"), (0.3, "#a9e0f3"), (0.52, "#e6f6e2"), (1, "#fdf6cf")))
     rays = [transform(polygon([(0, 0), (-width, 420), (width, 420)], linear((0, "#fffbd8", 0.4), (0.8, "#fffbd8", 0))),
-                      at=(-150, -150), turn=turn) for turn, width in ((38, 26), (10, 34), (-20, 22), (-46, 36), (-70, 20))]
+                      at=(-150, -150), turn=turn)
+            for turn, width in ((38, 26), (10, 34), (-20, 22), (-46, 36), (-70, 20))]
     sun = [glow(-150, -150, 140, "#fffdea", 0.8), glow(-150, -150, 62, "#fff3a8", 1), glow(-150, -150, 36, WHITE, 1)]
     return Sprite("spr_woods_background", "woods", (768, 448), [[sky, rays, sun]], soft=True)
 
@@ -40,7 +40,8 @@ def far_trees(period=660):
     trees = [fir(x, -28, 92 + 34 * size, "#85c9a8", 0.5) if i % 3 == 1 else
              tree(x, -28, 78 + 42 * size, mix(("#86cd88", "#a5d67e")[i % 2], HAZE, 0.28), "#adb896", i, 0.5)
              for i, (x, _, size) in enumerate(scatter(period, 0, 0, 8, 5))]
-    dots = [circle(x, y, 0.7 + size * 0.5, BLOSSOMS[i % 3]) for i, (x, y, size) in enumerate(scatter(period, -29, -18, 70))]
+    dots = [circle(x, y, 0.7 + size * 0.5, BLOSSOMS[i % 3])
+            for i, (x, y, size) in enumerate(scatter(period, -29, -18, 70))]
     strata = [hedge, trees, meadow.band(-8, linear("#aee08e", "#93d474")), dots]
     return stacked_layer("spr_woods_parallax_2", "woods", period, -158, -8, strata)
 
@@ -49,7 +50,8 @@ def near_trees(period=900):
     ground = -12
     oak = [tree(60, ground, 222, LEAVES, BARK, 1), discoveries.gnome_door(60, ground - 4)]
     apple_tree = [tree(395, ground, 150, "#7cc75f", BARK, 6),
-                  [discoveries.apple(395 + x, y) for x, y in ((-42, -106), (-14, -136), (20, -146), (38, -100), (8, -118))]]
+                  [discoveries.apple(395 + x, y)
+                   for x, y in ((-42, -106), (-14, -136), (20, -146), (38, -100), (8, -118))]]
     beech = [tree(690, ground, 196, "#54b474", BARK, 12), discoveries.bird_house(690, -72)]
     birches = [discoveries.birch(x, ground, height, seed) for x, height, seed in ((572, 150, 3),)]
     bushes = [bush(x, ground, width, tone, i, berries) for i, (x, width, tone, berries) in enumerate((
@@ -62,7 +64,8 @@ def near_trees(period=900):
 def _verge(period):
     flowers = [flower(x, -15, 9 + 6 * size, BLOSSOMS[i % 5], "#f5a52f", lean=size * 5 - 2.5)
                for i, (x, _, size) in enumerate(scatter(period, 0, 0, 13, 2))]
-    toadstools = [mushroom(x, -14, height, turn=turn) for x, height, turn in ((204, 15, -6), (215, 9, 12), (655, 12, 5))]
+    toadstools = [mushroom(x, -14, height, turn=turn)
+                  for x, height, turn in ((204, 15, -6), (215, 9, 12), (655, 12, 5))]
     return [[tuft(x, -16, 6 + 4 * size, GRASS) for x, _, size in scatter(period, 0, 0, 34, 1)], flowers, toadstools]
 
 
@@ -95,13 +98,16 @@ def road(period=840):
 
 def front_flowers(period=620):
     def clump(x, seed):
-        blades = [path(tapered([(x + i * 3, 150, 6), (x + i * 6, 115, 5), (x + i * 12, 84 + abs(i) * 7, 0.6)]), "#4aa656")
+        blades = [path(tapered([(x + i * 3, 150, 6), (x + i * 6, 115, 5), (x + i * 12, 84 + abs(i) * 7, 0.6)]),
+                       "#4aa656")
                   for i in range(-2, 3)]
         return [blades, [flower(x + across, top + 34, 34, BLOSSOMS[(seed + i) % 5], "#f5a52f", "#4aa656", 6, across / 4)
                          for i, (across, top) in enumerate(((-13, 88), (12, 79)))]]
 
-    hedge = [foliage(x, 120, 40, 22 + 8 * size, "#47a45a", i) for i, (x, _, size) in enumerate(scatter(period, 0, 0, 13))]
-    strata = [[clump(x, i) for i, x in enumerate(spaced(period, 3, 3))], hedge, rect(-2, 124, period + 4, 36, "#3f965c")]
+    hedge = [foliage(x, 120, 40, 22 + 8 * size, "#47a45a", i)
+             for i, (x, _, size) in enumerate(scatter(period, 0, 0, 13))]
+    strata = [[clump(x, i) for i, x in enumerate(spaced(period, 3, 3))], hedge,
+              rect(-2, 124, period + 4, 36, "#3f965c")]
     return stacked_layer("spr_woods_parallax_5", "woods", period, 66, 160, strata)
 
 
@@ -122,7 +128,8 @@ def front_ferns(period=880):
 
 
 def sprites():
-    return [background(), far_hills(), far_trees(), near_trees(), road(), front_flowers(), front_bushes(), front_ferns()]
+    return [background(), far_hills(), far_trees(), near_trees(), road(), front_flowers(), front_bushes(),
+            front_ferns()]
 
 
 def contact_sheets(art):
