@@ -106,8 +106,8 @@ def front_flowers(period=620):
 
     hedge = [foliage(x, 120, 40, 22 + 8 * size, "#47a45a", i)
              for i, (x, _, size) in enumerate(scatter(period, 0, 0, 13))]
-    strata = [[clump(x, i) for i, x in enumerate(spaced(period, 3, 3))], hedge,
-              rect(-2, 124, period + 4, 36, "#3f965c")]
+    strata = [[clump(x, i) for i, x in enumerate(spaced(period, 3, 3))],
+              grass_edge(period, 160, 116, "#3f965c", 20, -6), hedge]
     return stacked_layer("spr_woods_parallax_5", "woods", period, 66, 160, strata)
 
 
