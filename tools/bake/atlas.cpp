@@ -1,10 +1,10 @@
 #include "atlas.h"
 
+#include "cutting.h"
 #include "rasterise.h"
 
 #include <algorithm>
 #include <fstream>
-#include <numeric>
 
 #include <nlohmann/json.hpp>
 #include <stb/stb_rect_pack.h>
@@ -15,9 +15,11 @@ namespace {
 using nlohmann::json;
 
 constexpr int largest_page = 4096;
-constexpr int border = 1; ///< texels of repeated edge round each cut-out, so that filtering never meets a neighbour
+constexpr int border = 1;       ///< texels round each cut-out, so that filtering never meets a neighbour on the page
+constexpr int band_height = 256; ///< a page is shipped in bands, so that loading it takes little memory
+constexpr int large_frame = 128 * 128; ///< game pixels; from here on, cutting a frame up pays
 
-/// A trimmed frame and, once packed, its place. Frames that look alike share one.
+/// A piece of a frame with its border and, once packed, its place. Pieces that look alike share one.
 struct cutout {
     bitmap picture;
     int page = 0;
@@ -25,9 +27,14 @@ struct cutout {
     int y = 0;
 };
 
-struct frame_entry {
+struct piece {
     std::size_t cutout;
-    box covered;
+    box area; ///< in the whole frame
+};
+
+struct cut_frame {
+    std::vector<piece> pieces;
+    std::string coverage;
 };
 
 std::size_t add_cutout(std::vector<cutout>& cutouts, bitmap picture)
@@ -35,10 +42,21 @@ std::size_t add_cutout(std::vector<cutout>& cutouts, bitmap picture)
     const auto twin = std::ranges::find(cutouts, picture, &cutout::picture);
     if (twin != cutouts.end())
         return std::size_t(twin - cutouts.begin());
-    if (std::max(picture.width, picture.height) + 2 * border > largest_page)
-        throw std::runtime_error("a frame is larger than an atlas page");
     cutouts.push_back({std::move(picture)});
     return cutouts.size() - 1;
+}
+
+cut_frame cut_up(const bitmap& frame, int density, std::vector<cutout>& cutouts)
+{
+    const bool large = frame.width * frame.height >= large_frame * density * density ||
+                       std::max(frame.width, frame.height) + 2 * border > largest_page;
+    cut_frame result{.coverage = large ? map_coverage(frame) : ""};
+    for (const box& area : large ? cut_into_pieces(frame) : std::vector{covered_box(frame)}) {
+        const box bordered{area.x - border, area.y - border, area.width + 2 * border, area.height + 2 * border};
+        if (area.width > 0)
+            result.pieces.push_back({add_cutout(cutouts, crop(frame, bordered)), area});
+    }
+    return result;
 }
 
 /// Fills a page of this width with as many rectangles as fit; returns the size that they take.
@@ -72,16 +90,10 @@ int best_page_width(std::vector<stbrp_rect> rects)
     return best;
 }
 
-void paste_with_border(bitmap& page, const cutout& cut)
+void paste(bitmap& page, const bitmap& picture, int left, int top)
 {
-    const bitmap& from = cut.picture;
-    if (from.texels.empty())
-        return;
-    for (int y = -border; y < from.height + border; ++y) {
-        for (int x = -border; x < from.width + border; ++x)
-            page.at(cut.x + x, cut.y + y) =
-                from.at(std::clamp(x, 0, from.width - 1), std::clamp(y, 0, from.height - 1));
-    }
+    for (int y = 0; y < picture.height; ++y)
+        std::copy_n(&picture.at(0, y), picture.width, &page.at(left, top + y));
 }
 
 std::vector<bitmap> pack(std::vector<cutout>& cutouts)
@@ -89,7 +101,7 @@ std::vector<bitmap> pack(std::vector<cutout>& cutouts)
     std::vector<stbrp_rect> waiting;
     for (const cutout& cut : cutouts)
         waiting.push_back(
-            {int(waiting.size()), cut.picture.width + 2 * border, cut.picture.height + 2 * border, 0, 0, 0});
+            {int(waiting.size()), cut.picture.width, cut.picture.height, 0, 0, 0});
 
     std::vector<bitmap> pages;
     while (!waiting.empty()) {
@@ -102,7 +114,7 @@ std::vector<bitmap> pack(std::vector<cutout>& cutouts)
             cut.page = int(pages.size());
             cut.x = r.x + border;
             cut.y = r.y + border;
-            paste_with_border(page, cut);
+            paste(page, cut.picture, r.x, r.y);
         }
         pages.push_back(std::move(page));
         std::erase_if(waiting, [](const stbrp_rect& r) { return r.was_packed; });
@@ -116,13 +128,34 @@ void write_file(const std::filesystem::path& file, const std::string& bytes)
         throw std::runtime_error("cannot write " + file.string());
 }
 
+json write_page(const bitmap& page, const std::filesystem::path& folder, const std::string& stem)
+{
+    json bands;
+    for (int top = 0; top < page.height; top += band_height) {
+        const std::string file = stem + "-" + std::to_string(bands.size()) + ".png";
+        write_file(folder / file, encode_png(crop(page, {0, top, page.width, std::min(band_height, page.height - top)})));
+        bands.push_back(file);
+    }
+    return {{"size", {page.width, page.height}}, {"bands", bands}};
+}
+
+json describe(const cut_frame& frame, const std::vector<cutout>& cutouts)
+{
+    json pieces = json::array();
+    for (const auto& [which, area] : frame.pieces) {
+        const cutout& cut = cutouts[which];
+        pieces.push_back({cut.page, cut.x, cut.y, area.x, area.y, area.width, area.height});
+    }
+    return {{"pieces", pieces}, {"coverage", frame.coverage}};
+}
+
 } // namespace
 
 void bake_atlas(const std::filesystem::path& sheets_file, int density, const std::filesystem::path& folder)
 {
-    json index;
+    json index{{"pages", json::array()}};
     std::vector<cutout> cutouts;
-    std::map<std::string, std::vector<frame_entry>> frames;
+    std::map<std::string, std::vector<cut_frame>> frames;
     for (const json& sheet : json::parse(std::ifstream(sheets_file))) {
         const std::string name = sheet["name"];
         const int own_density = sheet["soft"] ? 1 : density;
@@ -130,8 +163,8 @@ void bake_atlas(const std::filesystem::path& sheets_file, int density, const std
         try {
             for (const json& svg : sheet["frames"]) {
                 const bitmap whole = rasterise(svg, own_density);
-                const box covered = covered_box(whole);
-                frames[name].push_back({add_cutout(cutouts, crop(whole, covered)), covered});
+                index["sprites"][name]["size"] = {whole.width, whole.height};
+                frames[name].push_back(cut_up(whole, own_density, cutouts));
             }
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(sheet["source"].get<std::string>() + ": " + name + ": " + error.what());
@@ -139,18 +172,11 @@ void bake_atlas(const std::filesystem::path& sheets_file, int density, const std
     }
 
     const std::string stem = sheets_file.stem().string() + "@" + std::to_string(density);
-    for (const bitmap& page : pack(cutouts)) {
-        const std::string file = stem + "-" + std::to_string(index["pages"].size()) + ".png";
-        write_file(folder / file, encode_png(page));
-        index["pages"].push_back(file);
-    }
-    for (const auto& [name, entries] : frames) {
-        for (const auto& [which, covered] : entries) {
-            const cutout& cut = cutouts[which];
-            index["sprites"][name]["frames"].push_back({{"page", cut.page},
-                                                        {"texels", {cut.x, cut.y, covered.width, covered.height}},
-                                                        {"offset", {covered.x, covered.y}}});
-        }
+    for (const bitmap& page : pack(cutouts))
+        index["pages"].push_back(write_page(page, folder, stem + "-" + std::to_string(index["pages"].size())));
+    for (const auto& [name, cut_frames] : frames) {
+        for (const cut_frame& frame : cut_frames)
+            index["sprites"][name]["frames"].push_back(describe(frame, cutouts));
     }
     write_file(folder / (stem + ".json"), index.dump());
 }

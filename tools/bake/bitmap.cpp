@@ -48,8 +48,11 @@ box covered_box(const bitmap& picture)
 bitmap crop(const bitmap& picture, box part)
 {
     bitmap result(part.width, part.height);
-    for (int y = 0; y < part.height; ++y)
-        std::copy_n(&picture.at(part.x, part.y + y), part.width, &result.at(0, y));
+    for (int y = 0; y < part.height; ++y) {
+        const int row = std::clamp(part.y + y, 0, picture.height - 1);
+        for (int x = 0; x < part.width; ++x)
+            result.at(x, y) = picture.at(std::clamp(part.x + x, 0, picture.width - 1), row);
+    }
     return result;
 }
 

@@ -33,6 +33,7 @@ struct bitmap {
 /// The box round all that is not clear, with a clear texel on each side where there is room: filtering fades into it.
 box covered_box(const bitmap& picture);
 
+/// Where `part` reaches past the picture, the edge repeats.
 bitmap crop(const bitmap& picture, box part);
 
 /// Undoes the premultiplication, for whoever reads an ordinary PNG.

@@ -24,6 +24,8 @@ struct wanted_art {
 
     std::vector<std::string> groups;
     int flushes = 0;
+    /// Outlives every flush, and is kept as sharp as the window allows even when the game picture is coarse.
+    std::string_view overlay_group = "common";
 };
 
 /// All that one frame shows. The game fills it in, and the renderer needs nothing else.

@@ -3,7 +3,11 @@
 #include "engine/core/catalogue.h"
 #include "engine/core/geometry.h"
 
+#include <memory>
+
 namespace brindlecart {
+
+class surface;
 
 /// All that the game knows of a sprite, in game pixels. Its texels are the renderer's affair.
 struct sprite_data {
@@ -16,6 +20,7 @@ struct sprite_data {
     int frame_count = 1;
     std::u32string_view characters;   ///< in a font, what each frame shows
     std::span<const double> advances; ///< in a proportional font, each glyph's width
+    const std::shared_ptr<const surface>* made_from = nullptr; ///< the frames of a sprite that is in no atlas
 
     /// The frame that a running frame number shows: its whole part, starting over after the last.
     int frame_at(double frame) const

@@ -1,0 +1,142 @@
+#include "engine/graphics/gl/atlas_library.h"
+
+#include <nlohmann/json.hpp>
+
+namespace brindlecart::gl {
+namespace {
+
+using nlohmann::json;
+
+std::string index_name(std::string_view group, int density)
+{
+    return "art/" + std::string(group) + "@" + std::to_string(density) + ".json";
+}
+
+extent read_size(const json& record)
+{
+    constexpr int largest_side = 1 << 15;
+    const auto [width, height] = record.at("size").get<std::array<int, 2>>();
+    if (std::min(width, height) <= 0 || std::max(width, height) > largest_side)
+        throw std::out_of_range("size");
+    return {width, height};
+}
+
+texture read_page(const shipped_files& files, const json& record)
+{
+    texture page(read_size(record));
+    int top = 0;
+    for (const json& band_name : record.at("bands")) {
+        const std::string name = "art/" + band_name.get<std::string>();
+        image band = read_png(files, name);
+        if (band.size.width != page.size().width || top + band.size.height > page.size().height)
+            files.report_damaged(name, "it has the wrong size");
+        const int height = band.size.height;
+        page.write_rows(top, std::move(band));
+        top += height;
+    }
+    return page;
+}
+
+std::vector<frame_art> read_frames(const json& sheet, const std::vector<texture>& pages)
+{
+    std::vector<frame_art> frames;
+    for (const json& record : sheet.at("frames")) {
+        frame_art art{.size = read_size(sheet), .density = sheet.at("density"), .cells = record.at("coverage")};
+        const int cells = coverage::cells_along(art.size.width) * coverage::cells_along(art.size.height);
+        if (art.density < 1 || (!art.cells.empty() && art.cells.size() != std::size_t(cells)))
+            throw std::out_of_range("coverage");
+        for (const json& piece : record.at("pieces")) {
+            const auto [page, u, v, x, y, width, height] = piece.get<std::array<int, 7>>();
+            art.add({&pages.at(std::size_t(page)), extent{u, v}.as_vec2(),
+                     rect::from_corner(extent{x, y}.as_vec2(), extent{width, height}.as_vec2())});
+        }
+        frames.push_back(std::move(art));
+    }
+    return frames;
+}
+
+atlas read_atlas(const shipped_files& files, std::string_view group, int density)
+{
+    const std::string name = index_name(group, density);
+    try {
+        const json index = json::parse(files.read(name));
+        atlas result{std::string(group), density};
+        for (const json& page : index.at("pages"))
+            result.pages.push_back(read_page(files, page));
+        for (const auto& sheet : index.at("sprites").items())
+            result.sprites[sheet.key()] = read_frames(sheet.value(), result.pages);
+        return result;
+    } catch (const json::exception&) {
+        files.report_damaged(name, "it is not an index of atlas pages");
+    } catch (const std::out_of_range&) {
+        files.report_damaged(name, "a number in it is out of range");
+    }
+}
+
+std::size_t bytes_of(const atlas& group)
+{
+    std::size_t bytes = 0;
+    for (const texture& page : group.pages)
+        bytes += std::size_t(page.size().width * page.size().height) * image::channels;
+    return bytes;
+}
+
+} // namespace
+
+void atlas_library::keep(const wanted_art& wanted, int picture_density, int window_density)
+{
+    const bool flushed = std::exchange(flushes, wanted.flushes) != wanted.flushes;
+    density = picture_density;
+    overlay_density = window_density;
+    overlay_group = wanted.overlay_group;
+
+    loaded.remove_if([&](const atlas& held) {
+        const bool asked_for = std::find(wanted.groups.begin(), wanted.groups.end(), held.group) != wanted.groups.end();
+        const bool stays = held.group == overlay_group ? held.density == density || held.density == overlay_density
+                                                       : held.density == density && (asked_for || !flushed);
+        if (!stays)
+            statistics.page_bytes -= bytes_of(held);
+        return !stays;
+    });
+    for (const std::string& group : wanted.groups)
+        load(group, density);
+    if (!overlay_group.empty()) {
+        load(overlay_group, density);
+        load(overlay_group, overlay_density);
+    }
+}
+
+const frame_art& atlas_library::frame_of(sprite picture, int frame, bool in_overlay)
+{
+    const int wanted_density = in_overlay && picture->group == overlay_group ? overlay_density : density;
+    const atlas* holder = find(picture->group, wanted_density);
+    if (holder == nullptr) {
+        statistics.late_loads.push_back(std::string(picture->name) + " (" + std::string(picture->group) + ")");
+        holder = &load(picture->group, wanted_density);
+    }
+    const auto sheet = holder->sprites.find(picture->name);
+    if (sheet == holder->sprites.end() || std::size_t(frame) >= sheet->second.size())
+        files.report_damaged(index_name(holder->group, holder->density), "it lacks " + std::string(picture->name));
+    return sheet->second[std::size_t(frame)];
+}
+
+const atlas* atlas_library::find(std::string_view group, int at_density) const
+{
+    for (const atlas& held : loaded) {
+        if (held.density == at_density && held.group == group)
+            return &held;
+    }
+    return nullptr;
+}
+
+const atlas& atlas_library::load(std::string_view group, int at_density)
+{
+    if (const atlas* held = find(group, at_density))
+        return *held;
+    const atlas& fresh = loaded.emplace_back(read_atlas(files, group, at_density));
+    statistics.pages_loaded += int(fresh.pages.size());
+    statistics.page_bytes += bytes_of(fresh);
+    return fresh;
+}
+
+} // namespace brindlecart::gl

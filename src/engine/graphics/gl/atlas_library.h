@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/graphics/gl/frame_art.h"
+#include "engine/graphics/renderer.h"
+
+#include <list>
+#include <map>
+
+namespace brindlecart::gl {
+
+/// One group's pages at one density, and where its sprites lie on them.
+struct atlas {
+    std::string group;
+    int density = 1;
+    std::vector<texture> pages;
+    std::map<std::string, std::vector<frame_art>, std::less<>> sprites;
+};
+
+/// The atlases that are in video memory.
+class atlas_library {
+public:
+    atlas_library(const shipped_files& shipped, render_statistics& counters) : files(shipped), statistics(counters) {}
+
+    /// Drops what is no longer wanted, and then loads what is.
+    void keep(const wanted_art& wanted, int picture_density, int window_density);
+
+    /// Loads the sprite's group if nobody asked for it. The result holds until the next `keep`.
+    const frame_art& frame_of(sprite picture, int frame, bool in_overlay);
+
+    int picture_density() const { return density; }
+
+private:
+    const atlas* find(std::string_view group, int at_density) const;
+    const atlas& load(std::string_view group, int at_density);
+
+    shipped_files files;
+    render_statistics& statistics;
+    std::list<atlas> loaded;
+    int flushes = 0;
+    int density = 1;
+    int overlay_density = 1;
+    std::string overlay_group;
+};
+
+} // namespace brindlecart::gl

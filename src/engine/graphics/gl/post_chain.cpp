@@ -1,0 +1,162 @@
+#include "engine/graphics/gl/post_chain.h"
+
+#include "engine/graphics/gl/post_shaders.h"
+
+namespace brindlecart::gl {
+namespace {
+
+std::string masked(std::string_view source)
+{
+    return std::string(post_shaders::mask).append(source);
+}
+
+void set_mask(const program& shader, const effect_mask& mask, vec2 centre)
+{
+    shader.set("u_centre", {centre.x, centre.y});
+    shader.set("u_mask", {mask.power, mask.scale, mask.smoothness});
+}
+
+/// One channel of the effect's colour, which may lie beyond black and white. `turn` is 5 for red, 3 for green, 1 for blue.
+double colorize_channel(const colorize_effect& effect, int turn)
+{
+    const double sixths = std::fmod(turn + effect.hue / 255 * 6, 6);
+    return effect.value / 255 * (1 - effect.saturation / 255 * std::clamp(std::min(sixths, 4 - sixths), 0.0, 1.0));
+}
+
+void set_colour_stage(const program& finish, const brightness_effect& brightness, const colorize_effect& colorize)
+{
+    const double gain = brightness.enabled ? brightness.value : 1;
+    const double cast = colorize.enabled ? colorize.intensity * gain : 0;
+    finish.set("u_kept", {gain - cast});
+    finish.set("u_cast", {cast * colorize_channel(colorize, 5), cast * colorize_channel(colorize, 3),
+                          cast * colorize_channel(colorize, 1)});
+}
+
+void set_dithering(const program& finish, const dithering_effect& effect)
+{
+    const double ranks = std::pow(4, std::clamp(effect.mode, 0, 3));
+    const double spread = 2 * effect.contrast / ranks;
+    const double bias = 0.5 - spread * (ranks - 1) / 2 - effect.threshold;
+    finish.set("u_ranks", {ranks});
+    finish.set("u_dither", {effect.enabled ? effect.intensity : 0, std::max(effect.levels - 1.0, 1.0), spread, bias});
+}
+
+void set_grain(const program& finish, const noise_grain_effect& effect, double seconds)
+{
+    const double intensity = effect.enabled ? effect.intensity : 0;
+    const double pattern = std::floor(std::abs(seconds * effect.speed) * 60);
+    finish.set("u_grain", {intensity, -intensity * effect.luminosity, effect.mix ? 0.5 : 0});
+    finish.set("u_grain_shift", {std::fmod(pattern * 389, 1021), std::fmod(pattern * 241, 1019)});
+}
+
+bool is_whole(vec2 v)
+{
+    return v.x == std::floor(v.x) && v.y == std::floor(v.y);
+}
+
+void clear_round(const rect& area, const destination& screen)
+{
+    if (area.left > 0 || area.top > 0 || area.right < screen.size.width || area.bottom < screen.size.height)
+        screen.clear();
+}
+
+} // namespace
+
+post_chain::post_chain(device& drawing_device)
+    : gpu(drawing_device), motion_blur(masked(post_shaders::motion_blur)), kawase(post_shaders::kawase_step),
+      masked_copy(masked(post_shaders::masked_copy)), finish(post_shaders::finish),
+      even_pixels(post_shaders::even_pixels)
+{
+}
+
+/// The colour stage is linear, so it gives the same after the Kawase blur as before it, and can join the last pass.
+void post_chain::present(render_target& game_picture, const frame_picture& frame, const destination& screen)
+{
+    const post_effects& effects = frame.effects;
+    if (effects.motion_blur.enabled && effects.motion_blur.radius > 0)
+        blur_motion(game_picture, effects.motion_blur, frame.view.size());
+    if (effects.kawase_blur.enabled && effects.kawase_blur.amount > 0)
+        blur_all_over(game_picture, effects.kawase_blur);
+
+    prepare_finish(effects, frame.processing_size.as_vec2(), frame.seconds);
+    if (frame.screen_area.size() == frame.processing_size.as_vec2()) {
+        clear_round(frame.screen_area, screen);
+        gpu.stretch({&game_picture.texels()}, screen, frame.screen_area);
+    } else {
+        spare.resize(frame.processing_size);
+        fill(spare, {&game_picture.texels()});
+        scale_to_screen(spare.texels(), frame.screen_area, screen);
+    }
+}
+
+void post_chain::blur_motion(render_target& picture, const motion_blur_effect& effect, vec2 view_size)
+{
+    const vec2 reach = polar(effect.radius, effect.angle);
+    motion_blur.use();
+    motion_blur.set("u_reach", {reach.x / view_size.x, reach.y / view_size.y});
+    set_mask(motion_blur, effect.mask, effect.centre);
+    spare.resize(picture.size());
+    fill(spare, {&picture.texels()});
+    std::swap(picture, spare);
+}
+
+void post_chain::blur_all_over(render_target& picture, const kawase_blur_effect& effect)
+{
+    const auto shrunk = [&](int side) { return std::clamp(int(std::lround(side * effect.downscale)), 1, side); };
+    for (render_target& target : small)
+        target.resize({shrunk(picture.size().width), shrunk(picture.size().height)});
+
+    kawase.use();
+    kawase_step(picture.texels(), small[0], 0.25);
+    for (int iteration = 0; iteration < effect.iterations; ++iteration) {
+        kawase_step(small[0].texels(), small[1], effect.amount * (4 * iteration + 1));
+        kawase_step(small[1].texels(), small[0], effect.amount * (4 * iteration + 3));
+    }
+
+    const bool limited = effect.mask.power > 0;
+    (limited ? masked_copy : gpu.plain()).use();
+    if (limited)
+        set_mask(masked_copy, effect.mask, {0.5, 0.5});
+    fill(picture, {&small[0].texels(), sampling::smooth, limited});
+}
+
+/// `reach` is in the texels of `to`.
+void post_chain::kawase_step(const texture& from, const render_target& to, double reach)
+{
+    kawase.set("u_reach", {reach / to.size().width, reach / to.size().height});
+    fill(to, {&from, sampling::smooth});
+}
+
+void post_chain::prepare_finish(const post_effects& effects, vec2 size, double seconds)
+{
+    const vec2 cells = size / std::max(effects.dithering.scale, 1.0);
+    const vec2 grains = size * effects.noise_grain.scale;
+    finish.use();
+    finish.set("u_cells", {cells.x, cells.y, grains.x, grains.y});
+    set_colour_stage(finish, effects.brightness, effects.colorize);
+    set_dithering(finish, effects.dithering);
+    set_grain(finish, effects.noise_grain, seconds);
+}
+
+void post_chain::scale_to_screen(const texture& finished, const rect& area, const destination& screen)
+{
+    const vec2 size = finished.size().as_vec2();
+    const vec2 scale{area.width() / size.x, area.height() / size.y};
+    clear_round(area, screen);
+    if (is_whole(scale)) {
+        gpu.plain().use();
+        gpu.stretch({&finished}, screen, area);
+    } else {
+        even_pixels.use();
+        even_pixels.set("u_size", {size.x, size.y});
+        even_pixels.set("u_scale", {std::max(scale.x, 1.0), std::max(scale.y, 1.0)});
+        gpu.stretch({&finished, sampling::smooth}, screen, area);
+    }
+}
+
+void post_chain::fill(const render_target& target, const material& with)
+{
+    gpu.stretch(with, target.as_destination(), rect::from_corner({}, target.size().as_vec2()));
+}
+
+} // namespace brindlecart::gl
