@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/input/input_frame.h"
+
+#include <optional>
+
+namespace brindlecart {
+
+/// Gathers a platform's events into one frame's input.
+class input_collector {
+public:
+    enum class mouse_button { left, right };
+
+    void move_mouse(vec2 to);
+    void set_mouse_button(mouse_button which, bool down, vec2 at);
+
+    /// Only the first finger counts, until it is lifted.
+    void put_finger(std::int64_t id, vec2 at);
+    void move_finger(std::int64_t id, vec2 to);
+    void lift_finger(std::int64_t id);
+
+    void set_key(key which, bool down) { input.keys[which].set(down); }
+
+    void plug_pad(int id, pad_type type);
+    void unplug_pad(int id);
+    void set_pad_button(int id, pad_input which, bool down);
+    /// `lean` runs from -1 to 1.
+    void set_pad_axis(int id, pad_input negative, pad_input positive, double lean);
+    /// `pull` runs from 0 to 1.
+    void set_pad_trigger(int id, pad_input which, double pull);
+
+    /// For when the window stops getting events, and would never hear of the releases.
+    void release_all();
+
+    const input_frame& frame() const { return input; }
+    void begin_next();
+
+private:
+    void point_at(vec2 place);
+    button_state* pad_button(int id, pad_input which);
+
+    input_frame input;
+    vec2 latest_pointer;
+    std::optional<std::int64_t> finger;
+};
+
+} // namespace brindlecart
