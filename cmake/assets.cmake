@@ -25,6 +25,7 @@ target_include_directories(asset_names PUBLIC ${gathered_dir} ${PROJECT_SOURCE_D
 if(NOT EMSCRIPTEN)
     add_custom_command(OUTPUT ${gathered_dir}/baked.stamp
         COMMAND bake pages ${gathered_dir}/sheets ${BRINDLECART_ART_CACHE} ${data_dir}/art
+        COMMAND bake picture ${data_dir}/icon.png 4 < ${gathered_dir}/icon.svg
         COMMAND ${CMAKE_COMMAND} -E touch ${gathered_dir}/baked.stamp
         DEPENDS bake ${gathered_dir}/gathered.stamp
         COMMENT "Baking the atlas pages")

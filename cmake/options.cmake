@@ -16,6 +16,8 @@ set(BRINDLECART_ART_CACHE ${PROJECT_SOURCE_DIR}/build/art-cache CACHE PATH "Bake
 option(BRINDLECART_TESTS "Build the tests" ON)
 option(BRINDLECART_WARNINGS_AS_ERRORS "Fail on a compiler warning" OFF)
 
+include(GNUInstallDirs)
+
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)

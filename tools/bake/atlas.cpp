@@ -15,7 +15,7 @@ namespace {
 using nlohmann::json;
 
 constexpr int largest_page = 4096;
-constexpr int border = 1;       ///< texels round each cut-out, so that filtering never meets a neighbour on the page
+constexpr int border = 1;        ///< texels round each cut-out, so that filtering never meets a neighbour on the page
 constexpr int band_height = 256; ///< a page is shipped in bands, so that loading it takes little memory
 constexpr int large_frame = 128 * 128; ///< game pixels; from here on, cutting a frame up pays
 
@@ -100,8 +100,7 @@ std::vector<bitmap> pack(std::vector<cutout>& cutouts)
 {
     std::vector<stbrp_rect> waiting;
     for (const cutout& cut : cutouts)
-        waiting.push_back(
-            {int(waiting.size()), cut.picture.width, cut.picture.height, 0, 0, 0});
+        waiting.push_back({int(waiting.size()), cut.picture.width, cut.picture.height, 0, 0, 0});
 
     std::vector<bitmap> pages;
     while (!waiting.empty()) {
@@ -133,7 +132,8 @@ json write_page(const bitmap& page, const std::filesystem::path& folder, const s
     json bands;
     for (int top = 0; top < page.height; top += band_height) {
         const std::string file = stem + "-" + std::to_string(bands.size()) + ".png";
-        write_file(folder / file, encode_png(crop(page, {0, top, page.width, std::min(band_height, page.height - top)})));
+        write_file(folder / file,
+                   encode_png(crop(page, {0, top, page.width, std::min(band_height, page.height - top)})));
         bands.push_back(file);
     }
     return {{"size", {page.width, page.height}}, {"bands", bands}};

@@ -102,7 +102,9 @@ def write_sound_names(folder):
 def main():
     output = Path(sys.argv[1])
     try:
-        sprites = sources.all_sprites().values()
+        by_name = sources.all_sprites()
+        sprites = by_name.values()
+        write_if_changed(output / "icon.svg", by_name["spr_window_icon"].svg(0))
         write_sheets(output / "sheets", sprites)
         write_sprite_names(output / "generated", sprites)
         write_sound_names(output / "generated")

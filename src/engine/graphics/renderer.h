@@ -8,8 +8,8 @@
 namespace brindlecart {
 
 struct render_statistics {
-    int draw_calls = 0;   ///< in the last frame
-    int pages_loaded = 0; ///< in the last frame
+    int draw_calls = 0;         ///< in the last frame
+    int pages_loaded = 0;       ///< in the last frame
     std::size_t page_bytes = 0; ///< of all the atlas pages now in memory
     /// Every sprite so far that made the renderer load a group that nobody had asked for, as "SPRITE (GROUP)".
     std::vector<std::string> late_loads;

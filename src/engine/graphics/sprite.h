@@ -18,8 +18,8 @@ struct sprite_data {
     vec2 origin; ///< from the top left
     rect mask;   ///< from the origin
     int frame_count = 1;
-    std::u32string_view characters;   ///< in a font, what each frame shows
-    std::span<const double> advances; ///< in a proportional font, each glyph's width
+    std::u32string_view characters;                            ///< in a font, what each frame shows
+    std::span<const double> advances;                          ///< in a proportional font, each glyph's width
     const std::shared_ptr<const surface>* made_from = nullptr; ///< the frames of a sprite that is in no atlas
 
     /// The frame that a running frame number shows: its whole part, starting over after the last.

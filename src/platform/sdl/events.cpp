@@ -4,9 +4,9 @@ namespace brindlecart::sdl {
 namespace {
 
 constexpr std::pair<SDL_Keycode, key> keys[]{
-    {SDLK_UP, key::up},          {SDLK_DOWN, key::down},     {SDLK_LEFT, key::left},
-    {SDLK_RIGHT, key::right},    {SDLK_SPACE, key::space},   {SDLK_RETURN, key::enter},
-    {SDLK_KP_ENTER, key::enter}, {SDLK_LSHIFT, key::shift},  {SDLK_RSHIFT, key::shift},
+    {SDLK_UP, key::up},          {SDLK_DOWN, key::down},      {SDLK_LEFT, key::left},
+    {SDLK_RIGHT, key::right},    {SDLK_SPACE, key::space},    {SDLK_RETURN, key::enter},
+    {SDLK_KP_ENTER, key::enter}, {SDLK_LSHIFT, key::shift},   {SDLK_RSHIFT, key::shift},
     {SDLK_ESCAPE, key::escape},  {SDLK_AC_BACK, key::escape}, {SDLK_BACKSPACE, key::backspace},
     {SDLK_F1, key::f1},
 };

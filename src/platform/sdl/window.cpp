@@ -66,7 +66,8 @@ window::window(image icon)
     const quiet_stderr quiet;
     const SDL_DisplayMode display = display_mode();
     ask_for_gl_es_3();
-    handle.reset(SDL_CreateWindow("The Brindlecart", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, display.w, display.h,
+    handle.reset(SDL_CreateWindow("The Brindlecart", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, display.w,
+                                  display.h,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_FULLSCREEN_DESKTOP));
     if (handle)
         context.reset(SDL_GL_CreateContext(handle.get()));

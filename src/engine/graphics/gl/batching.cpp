@@ -32,7 +32,8 @@ public:
             const rect texels = intersection(piece.area, shown);
             const cell_block cells = last_batch.touched_by(frame.place.bounds(texels));
             earliest_batch(cells, {piece.page, filter_for(part), !part.opaque}, frame.state)
-                .quads.push_back(make_quad(frame.place.corners(texels), texture_coordinates(piece, texels), frame.tint));
+                .quads.push_back(
+                    make_quad(frame.place.corners(texels), texture_coordinates(piece, texels), frame.tint));
         }
     }
 

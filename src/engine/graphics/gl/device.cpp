@@ -47,8 +47,11 @@ std::array<vec2, 4> corners_of(const rect& area)
 }
 
 device::device(int& call_counter)
-    : draw_calls(call_counter), plain_program(plain_source), layout(generate<glGenVertexArrays, glDeleteVertexArrays>()),
-      vertices(generate<glGenBuffers, glDeleteBuffers>()), indices(generate<glGenBuffers, glDeleteBuffers>()),
+    : draw_calls(call_counter),
+      plain_program(plain_source),
+      layout(generate<glGenVertexArrays, glDeleteVertexArrays>()),
+      vertices(generate<glGenBuffers, glDeleteBuffers>()),
+      indices(generate<glGenBuffers, glDeleteBuffers>()),
       samplers{make_sampler(GL_NEAREST), make_sampler(GL_LINEAR)}
 {
     glBindVertexArray(layout.get());

@@ -74,9 +74,10 @@ std::vector<placed_frame> painter::place_all(const canvas& recording, const rect
         };
         if (!(command.style.alpha > 0) || !is_seen(place_at(1).bounds(rect::from_corner({}, shape.size)), size))
             continue;
-        const frame_art& texels = drawn != nullptr  ? realise(drawn->content)
-                                  : command.picture ? art.frame_of(command.picture, command.frame, use == purpose::overlay)
-                                                    : filled_square;
+        const frame_art& texels = drawn != nullptr ? realise(drawn->content)
+                                  : command.picture
+                                      ? art.frame_of(command.picture, command.frame, use == purpose::overlay)
+                                      : filled_square;
         frames.push_back({&texels, place_at(texels.density), pack_tint(command.style),
                           command.state_number == 0 ? nullptr : &recording.state_of(command)});
     }

@@ -16,7 +16,8 @@ void set_mask(const program& shader, const effect_mask& mask, vec2 centre)
     shader.set("u_mask", {mask.power, mask.scale, mask.smoothness});
 }
 
-/// One channel of the effect's colour, which may lie beyond black and white. `turn` is 5 for red, 3 for green, 1 for blue.
+/// One channel of the effect's colour, which may lie beyond black and white. `turn` is 5 for red, 3 for green, 1 for
+/// blue.
 double colorize_channel(const colorize_effect& effect, int turn)
 {
     const double sixths = std::fmod(turn + effect.hue / 255 * 6, 6);
@@ -63,8 +64,11 @@ void clear_round(const rect& area, const destination& screen)
 } // namespace
 
 post_chain::post_chain(device& drawing_device)
-    : gpu(drawing_device), motion_blur(masked(post_shaders::motion_blur)), kawase(post_shaders::kawase_step),
-      masked_copy(masked(post_shaders::masked_copy)), finish(post_shaders::finish),
+    : gpu(drawing_device),
+      motion_blur(masked(post_shaders::motion_blur)),
+      kawase(post_shaders::kawase_step),
+      masked_copy(masked(post_shaders::masked_copy)),
+      finish(post_shaders::finish),
       even_pixels(post_shaders::even_pixels)
 {
 }
