@@ -1,0 +1,48 @@
+"""Letters of fried dough, and the paper holder that they stand in."""
+
+import random
+
+from characters.pen import form, tube
+from kit import INK, PAPER, WHITE, ContactSheet, Sprite, circle, clipped, linear, rect, stroke, text, transform
+from kit.lettering import ink_span
+
+CAPITALS = "ABCDEFGHIJKLMNOPQRSTUVWXYZÅÄÖ"
+DOUGH, CRUST = "#ffd884", "#e99a3c"
+BASELINE, WIDEST = 14, 31
+
+
+def churro(letter):
+    """The letter's own line is the pale ridge, with the crust round it."""
+    size = 41 if letter.isupper() else 45
+    left, right = ink_span(letter, size, bold=False)
+
+    def glyph(fill, **style):
+        return text(letter, -(left + right) / 2, BASELINE, size, fill, align=0, bold=False, stroke_linejoin="round",
+                    **style)
+
+    chance = random.Random(ord(letter))
+    sugar = [circle(chance.uniform(-20, 20), chance.uniform(-28, 26), 0.45, WHITE) for _ in range(150)]
+    dough = [glyph(INK, stroke=INK, stroke_width=5), glyph(CRUST, stroke=CRUST, stroke_width=2.7),
+             transform(glyph("#c9772b"), at=(0.5, 0.6)),
+             transform(glyph(linear("#ffeab0", DOUGH)), clipped(glyph("#000"), sugar), at=(-0.25, -0.3))]
+    return transform(dough, scale=(min(1, WIDEST / (right - left)), 1))
+
+
+def stick():
+    """It stays below the letter, whose shape it must not change."""
+    tray = "M-12 8q2-2 4 0q2-2 4 0q2-2 4 0q2-2 4 0q2-2 4 0q2-2 4 0L8 14H-8Z"
+    return [tube("M0 12V22", PAPER, 2.4, 1),
+            form(tray, "#f58fa8", stroke("M-7 9l1.5 5M0 9v5M7 9l-1.5 5", PAPER, 1.6), line=1, depth=1)]
+
+
+def sprites():
+    yield Sprite("spr_churros", "ft", (38, 62), [churro(letter) for letter in CAPITALS + CAPITALS.lower()],
+                 origin=(19, 32), mask=(-19, -24, 19, 26))
+    yield Sprite("spr_ft_stick", "ft", (28, 26), [stick()], origin=(14, 0))
+
+
+def contact_sheets(art):
+    places = [(22 + 40 * (frame % 15), 36 + 66 * (frame // 15), frame) for frame in range(2 * len(CAPITALS))]
+    yield ContactSheet("seaside_churros", (604, 272), [
+        rect(0, 0, 604, 272, "#22606f"),
+        [[art.place("spr_ft_stick", x, y + 8), art.place("spr_churros", x, y, frame)] for x, y, frame in places]])
