@@ -12,7 +12,6 @@ from .programs import SOUND_FOLDER, StudioError
 # dB. Speech stands above all else.
 LOUDNESS = {"words": -17, "names": -17, "letters": -18, "voices": -20, "effects": -21, "solutions": -21, "music": -25}
 CEILING = ratio(-2.5)  # Leaves room for the encoder's overshoot.
-QUALITY = 4
 
 SCENERIES = {"menu": "hub", "woods": "woods", "dl": "dl", "uni": "uni", "win": "level"}
 HUB_ONLY = {"snd_van_start", "snd_van_brake"}
@@ -44,7 +43,7 @@ class Recording:
     def record(self):
         """Makes the sound and writes its file. Chance is seeded by the name, so the file is the same every time."""
         random.seed(self.name)
-        save(self.path, self.mastered(self.make()), QUALITY)
+        save(self.path, self.mastered(self.make()))
 
     def mastered(self, take):
         """The take's channels: trimmed, faded, levelled and kept from clipping."""
@@ -59,9 +58,9 @@ class Recording:
 
 def recordings():
     """All recordings by name."""
-    plain = {"words": speech.word_recipes(), "names": speech.name_recipes(), "letters": letters.recipes(),
-             "voices": voices.recipes(), "solutions": stories.recipes(), "music": music.recipes()}
-    trimmed = {"effects": effects.EFFECTS}
+    plain = {"words": speech.word_recipes(), "names": speech.name_recipes(), "voices": voices.recipes(),
+             "solutions": stories.recipes(), "music": music.recipes()}
+    trimmed = {"letters": letters.recipes(), "effects": effects.EFFECTS}
     listed = [Recording(name, family, make) for family, recipes in plain.items() for name, make in recipes.items()]
     listed += [Recording(name, family, *recipe) for family, recipes in trimmed.items() for name, recipe in recipes.items()]
     by_name = {}

@@ -157,8 +157,8 @@ def mix(placed):
     return Clip(samples)
 
 
-def save(path, channels, quality):
-    """Writes one clip a channel as Ogg Vorbis."""
+def save(path, channels, quality=4):
+    """Writes one clip a channel in the format of the path's suffix; `quality` is that of Ogg Vorbis."""
     frames = Clip(sample for frame in zip(*(channel.samples for channel in channels)) for sample in frame)
     path.parent.mkdir(parents=True, exist_ok=True)
     run(*SOX, *RAW, "-c", len(channels), "-", "-C", quality, "--comment", "", path, feed=frames.raw())

@@ -4,8 +4,9 @@ import argparse
 import sys
 from concurrent.futures import ProcessPoolExecutor
 from fnmatch import fnmatch
+from pathlib import Path
 
-from . import programs
+from . import checks, programs
 from .catalogue import LOUDNESS, Recording, recordings, write_audio_data
 
 
@@ -15,7 +16,11 @@ def arguments():
                         help=f"a sound (snd_cat_en), a pattern ('snd_bear_*') or a family ({', '.join(LOUDNESS)}); "
                              "all when none is given")
     parser.add_argument("-j", "--jobs", type=int, default=4, help="how many to make at once")
-    return parser.parse_args()
+    instead = parser.add_argument_group("instead of recording").add_mutually_exclusive_group()
+    instead.add_argument("--listen", action="store_true", help="count the English words that PocketSphinx recognises")
+    instead.add_argument("--look", type=Path, metavar="FOLDER", help="write sheets of spectrograms into a folder")
+    instead.add_argument("--measure", action="store_true", help="print each family's size, lengths and loudness")
+    return parser.parse_intermixed_args()
 
 
 def chosen(catalogue, wanted):
@@ -31,18 +36,32 @@ def chosen(catalogue, wanted):
 
 
 def record(catalogue, picked, jobs):
-    programs.install_missing(programs.FOR_RECORDING)
     with ProcessPoolExecutor(jobs) as pool:
         list(pool.map(Recording.record, picked))
     write_audio_data(catalogue)
     print(f"Recorded {len(picked)} of {len(catalogue)} sounds.")
 
 
+def obey(options):
+    catalogue = recordings()
+    picked = chosen(catalogue, options.wanted)
+    if options.listen:
+        programs.install_missing(programs.FOR_LISTENING)
+        checks.listen(catalogue)
+    elif options.look:
+        programs.install_missing(programs.FOR_LOOKING)
+        checks.look(picked, options.look)
+    elif options.measure:
+        programs.install_missing(programs.FOR_LOOKING)
+        checks.measure(picked)
+    else:
+        programs.install_missing(programs.FOR_RECORDING)
+        record(catalogue, picked, options.jobs)
+
+
 def main():
-    options = arguments()
     try:
-        catalogue = recordings()
-        record(catalogue, chosen(catalogue, options.wanted), options.jobs)
+        obey(arguments())
     except programs.StudioError as fault:
         print(f"record: {fault}", file=sys.stderr)
         return 1

@@ -25,6 +25,11 @@ def whoosh(seconds=0.35, *centres):
     return noise(seconds, *(centres or (400, 1600, 700)), sharpness=1.4).shaped(0, 0.5, 1, 0.4, 0).db(-4)
 
 
+def entrance():
+    """The soft breath with which a quiet story opens."""
+    return whoosh(0.4, 500, 1300).db(-6)
+
+
 def thud(pitch=130, seconds=0.22):
     """Something soft and heavy coming down; the knock in it carries on small loudspeakers."""
     body = tone(seconds, pitch * 1.7, pitch, pitch * 0.8, pitch * 0.7, overtones=(0.45, 0.2)).struck()
@@ -60,7 +65,8 @@ def footstep(pitch=180):
 
 def rustle(seconds=0.5):
     """Leaves."""
-    return scattered(lambda: noise(0.09, random.uniform(1800, 4200)).shaped(0, 1, 0), round(seconds * 28), seconds).db(-7)
+    leaves = scattered(lambda: noise(0.09, random.uniform(1600, 3600)).shaped(0, 1, 0), round(seconds * 28), seconds)
+    return leaves.db(-10)
 
 
 def flip():

@@ -25,6 +25,7 @@ NOTE_ON, NOTE_OFF, CONTROL, PROGRAM, BEND = 0x90, 0x80, 0xB0, 0xC0, 0xE0
 DRUM_CHANNEL = 9
 TICKS_A_SECOND = 1000
 BEND_RANGE = 12  # semitones
+SOFTENING = 5500  # Hz above which bells and cymbals are rounded off.
 
 
 def key_of(note):
@@ -57,7 +58,8 @@ def heard(events):
         midi, wave = Path(folder, "figure.mid"), Path(folder, "figure.wav")
         midi.write_bytes(midi_file([*events, (last + 1, (CONTROL, 123, 0))]))
         perform(midi, wave)
-        return Clip.load(wave).cut(0, last + 1).trimmed(-40).faded(0.001, 0.05).at_loudness(NOMINAL)
+        ringing = Clip.load(wave, "lowpass", SOFTENING).cut(0, last + 1)
+    return ringing.faded(0, 0.9).trimmed(-40).faded(0.001, 0.05).at_loudness(NOMINAL)
 
 
 def bending(semitones, seconds):

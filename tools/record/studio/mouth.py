@@ -51,6 +51,10 @@ PHONES = {
     "i": Phone((300, 2250, 2950), 0.85),
     "o": Phone((480, 830, 2500)),
     "u": Phone((320, 760, 2300), 0.9),
+    "æ": Phone((730, 1660, 2450)),
+    "ɛ": Phone((550, 1800, 2550)),
+    "ɪ": Phone((400, 2000, 2600)),
+    "ʌ": Phone((620, 1220, 2500)),
     "@": Phone((520, 1350, 2450)),
     "m": Phone((250, 1000, 2200), 0.5, 0.07),
     "n": Phone((250, 1550, 2600), 0.5, 0.06),
@@ -59,7 +63,7 @@ PHONES = {
     "r": Phone((340, 1100, 1500), 0.6, 0.06),
     "w": Phone((290, 620, 2200), 0.55, 0.06),
     "y": Phone((260, 2200, 3000), 0.6, 0.06),
-    "h": Phone((), 0.22, 0.06, voiced=0),
+    "h": Phone((), 0.12, 0.06, voiced=0),
     "b": Phone((200, 850, 2200), 0.07, 0.05, hiss=900, stop=True),
     "d": Phone((200, 1700, 2650), 0.07, 0.05, hiss=3500, stop=True),
     "g": Phone((200, 1900, 2300), 0.07, 0.05, hiss=2000, stop=True),
@@ -173,5 +177,5 @@ def sing(speaker, phrase, seconds):
     levels = [level * (1 - speaker.bleat * (1 - quaver) / 2) * along((1, 1, 0.9, 0.75), step / len(phones))
               for step, (level, quaver) in enumerate(zip(smoothed((phone.level for phone in phones), 0.005), quavers))]
     voice = held_to(samples, levels).faded(0.012, min(0.09, seconds / 3))
-    voice = voice.through(f"highpass 70 equalizer 2400 1.2q {speaker.twang}")
+    voice = voice.through(f"highpass 70 equalizer 2400 1.2q {speaker.twang} lowpass 4200")
     return mix([(0, voice.at_loudness(NOMINAL)), *hisses])

@@ -41,12 +41,13 @@ def spoken_by(*command):
 
 
 def espeak(voice, phones):
-    return spoken_by("espeak-ng", "-v", voice, "-s", 110, "-p", 60, "-a", 70, f"[[{'|'.join(phones)}]]", "-w")
+    return spoken_by("espeak-ng", "-v", voice, "-s", 115, "-p", 58, "-a", 70, f"[[{'|'.join(phones)}]]", "-w")
 
 
 def flite(voice, phones):
     stressed = re.sub(STRESS + r" (\w+)", r"\g<1>1", " ".join(phones))
-    return spoken_by("flite", "-voice", voice, "--setf", "duration_stretch=1.35", "-p", f"pau {stressed} pau", "-o")
+    return spoken_by("flite", "-voice", voice, "--setf", "duration_stretch=1.28", "--setf", "f0_shift=1.15",
+                     "-p", f"pau {stressed} pau", "-o")
 
 
 def swedish(ipa):
@@ -54,11 +55,12 @@ def swedish(ipa):
 
 
 def british(ipa):
-    return espeak("en-gb", transcribe(ipa, BRITISH))
+    return espeak("en-gb-x-rp", transcribe(ipa, BRITISH))
 
 
 def american(ipa):
-    return flite("rms", transcribe(ipa, AMERICAN))
+    """The voice is chesty, so it is brightened for small loudspeakers."""
+    return flite("rms", transcribe(ipa, AMERICAN)).through("bass -5 250 equalizer 1800 0.7q 3 treble -3 5000")
 
 
 ENGINES = {"se": swedish, "en": british, "enus": american}

@@ -12,7 +12,7 @@ CAST = {
     "bear": Speaker(98, 0.88, lilt=0.8, softness=0.7, breath=0.08),  # Deep and warm.
     "croc": Speaker(145, 1.02, lilt=0.9, softness=0.4, growl=0.45),  # Gravelly.
     "peng": Speaker(245, 1.5, lilt=0.7, softness=0.33, twang=9, quaver=(7, 0.15)),  # A honk through the beak.
-    "liz": Speaker(420, 1.55, lilt=0.9, softness=0.6, breath=0.2),  # Tiny and airy.
+    "liz": Speaker(420, 1.55, lilt=0.9, softness=0.6, breath=0.1),  # Tiny and airy.
     "sheep": Speaker(220, 1.22, lilt=0.7, softness=0.45, quaver=(10, 1.0), bleat=0.6, twang=4),  # Bleating.
     "pup": Speaker(320, 1.18, lilt=1.25, softness=0.5, growl=0.15),  # Yelping, with wide leaps.
     "panda": Speaker(172, 1.1, lilt=0.6, softness=0.9, breath=0.12, quaver=(4.5, 0.4)),  # Round and sleepy.

@@ -32,7 +32,7 @@ def bed():
 
 def box():
     return [
-        (0.2, foley.slide(0.6, 1300, 400), "anticipation: a box drops"),
+        (0.0, foley.slide(0.8, 1300, 400), "anticipation: a box drops"),
         (0.8, foley.thud(105, 0.35), "over the monster"),
         (1.15, monster("hm/0,7", 0.4).through("lowpass 700"), "a muffled question"),
         (1.7, play("marimba", "C4 E4 G4", 0.2), "action: the hero climbs up: 1.7, 1.9, 2.1"),
@@ -55,6 +55,7 @@ def cheese():
 
 def cup():
     return [
+        (0.0, foley.entrance(), "a cup slides in"),
         (0.5, play("glockenspiel", "E6 E6", 0.09).db(-7), "anticipation: a steaming cup clinks down"),
         (1.0, noise(0.65, 900, 2400, sharpness=4).fluttering(22, 0.8).shaped(0, 1, 1, 0), "action: the monster sips"),
         (1.7, creatures.gulp(), "and swallows"),
@@ -80,6 +81,7 @@ def fire():
 
 def mask():
     return [
+        (0.0, foley.entrance(), "a mask flies in"),
         (0.4, foley.tiptoe("A3 C4 E4", 0.2), "anticipation: the hero turns away with a mask"),
         (1.0, foley.pop(380), "it is on"),
         (1.4, play("brass", "A3+C4+E4 A3+D4+F#4", 0.13, hold=0.3), "action: the hero spins round, boo"),
@@ -92,6 +94,7 @@ def mask():
 
 def mud():
     return [
+        (0.0, foley.entrance(), "a blob of mud falls"),
         (0.5, foley.squelch(), "anticipation: a puddle of mud splats down"),
         (1.0, foley.repeated(foley.squelch, 2, 0.35).db(-2), "the monster steps in it: 1.0, 1.35"),
         (1.7, foley.slide(0.3, 450, 1300) + monster("wo/4,12 wo/6,14", 0.55), "action: it slips"),
@@ -115,7 +118,7 @@ def rat():
 
 def sausage():
     return [
-        (0.2, foley.slide(0.5, 1200, 600), "anticipation: a sausage comes down on a string"),
+        (0.0, foley.slide(0.7, 1200, 600), "anticipation: a sausage comes down on a string"),
         (0.7, foley.boing(260), "and dangles"),
         (1.1, creatures.sniff(2), "two sniffs"),
         (1.5, monster("m/0,8,3", 0.5), "the monster wants it"),
@@ -140,7 +143,7 @@ def snow():
 
 def taco():
     return [
-        (0.2, foley.whoosh(0.45), "anticipation: a taco flies to the monster"),
+        (0.0, foley.whoosh(0.65), "anticipation: a taco flies to the monster"),
         (0.7, foley.munch(), "three bites: 0.7, 0.88, 1.06"),
         (1.3, creatures.gulp(), "it gulps"),
         (1.6, foley.slide(0.9, 500, 900, 1900) + monster("m/0,3,14", 0.9).db(-3), "action: it turns red, like a kettle"),
@@ -151,6 +154,7 @@ def taco():
 
 def web():
     return [
+        (0.0, foley.entrance(), "a thread unreels"),
         (0.3, play("harp", "A5 E5 C5 A4 E4", 0.1), "anticipation: a web drops"),
         (0.9, foley.boing(160).db(-2) + foley.thud(170).db(-5), "over the monster"),
         (1.3, monster("ha/0,8", 0.35), "it wonders"),
@@ -164,7 +168,7 @@ def web():
 
 def wig():
     return [
-        (0.1, foley.slide(0.7, 1200, 900, 1000, 600), "anticipation: a wig floats down"),
+        (0.0, foley.slide(0.8, 1200, 900, 1000, 600), "anticipation: a wig floats down"),
         (0.8, foley.pop(300), "onto the monster"),
         (1.1, monster("hm/0,6", 0.35), "it looks up"),
         (1.6, foley.sparkle(), "action: it sees itself"),

@@ -8,7 +8,7 @@ from ..waves import noise, tone
 
 def arm():
     return [
-        (0.1, foley.whoosh(0.55, 250, 900, 400), "anticipation: a huge arm reaches in"),
+        (0.0, foley.whoosh(0.65, 250, 900, 400), "anticipation: a huge arm reaches in"),
         (0.8, foley.boing(130) + play("tuba", "C3", 0.25), "it flexes"),
         (1.25, foley.boing(170) + play("tuba", "G3", 0.25) + foley.sparkle("G6 C7").db(-4), "and flexes bigger"),
         (1.9, foley.pop(300) + sing(creatures.STRONGMAN, "hap/0,7", 0.25), "action: it picks the hero up"),
@@ -67,6 +67,7 @@ def car():
 
 def drum():
     return [
+        (0.0, foley.entrance(), "a drum comes"),
         (0.4, instruments.drum("snare", 6, 0.05).db(-7), "anticipation: a drum rolls in"),
         (0.9, play("timpani", "C3") + foley.boing(170, 0.3).db(-3), "action: the first bounce"),
         (1.4, play("timpani", "E3") + foley.boing(220).db(-3), "the second, higher"),
@@ -90,6 +91,7 @@ def fly():
 
 def frog():
     return [
+        (0.0, foley.entrance(), "a frog leaps in"),
         (0.5, creatures.croak(), "anticipation: a frog croaks, and the hero gets on"),
         (1.1, foley.boing(190), "action: the first hop"),
         (1.6, foley.squelch().db(-6) + foley.boing(230), "the second"),
@@ -113,6 +115,7 @@ def jet():
 
 def piano():
     return [
+        (0.0, foley.entrance(), "a piano floats in"),
         (0.4, play("piano", "C4 D4 E4 F4 G4 A4 B4 C5", 0.05).db(-5), "anticipation: the keys fan out into a stair"),
         (1.1, play("piano", "C4 D4 E4 F4 G4 A4 B4 C5", 0.2, 0.3), "action: eight steps up, 1.1 to 2.5"),
         (2.85, play("piano", "G4 E4 D4", 0.2), "three steps down: 2.85, 3.05, 3.25"),
@@ -122,6 +125,7 @@ def piano():
 
 def plant():
     return [
+        (0.0, foley.entrance(), "the road stirs"),
         (0.5, foley.thud(220, 0.12) + foley.pop(450), "anticipation: a pot pops up under the hero"),
         (0.9, foley.slide(1.0, 350, 600, 1200) + foley.rustle(1.0), "action: the plant shoots up"),
         (0.9, foley.tiptoe("C4 E4 G4 C5 E5", 0.2).db(-2), "a leaf at each note"),
@@ -133,6 +137,7 @@ def plant():
 
 def seal():
     return [
+        (0.0, foley.entrance(), "a seal slides in"),
         (0.5, creatures.seal_bark(), "anticipation: a seal barks: 0.5, 0.78"),
         (1.2, foley.boing(300, 0.25), "it takes the hero on its nose"),
         (1.4, play("accordion", "C5 B4 C5 D5 C5 B4", 0.15).db(-2), "action: and balances"),

@@ -31,7 +31,7 @@ def axe():
 
 def book():
     return [
-        (0.1, foley.slide(0.5, 1200, 500), "anticipation: a giant book drops"),
+        (0.0, foley.slide(0.6, 1200, 500), "anticipation: a giant book drops"),
         (0.6, foley.thud(110), "it lands"),
         (0.9, foley.creak(0.45, 50, 95), "its cover opens"),
         (1.4, foley.thud(150).db(-3), "and lies flat, a bridge"),
@@ -43,6 +43,7 @@ def book():
 
 def cat():
     return [
+        (0.0, foley.entrance(), "a cat slinks in"),
         (0.4, creatures.meow(), "anticipation: a cat crouches and wiggles"),
         (1.15, foley.whoosh(0.35), "action: it pounces"),
         (1.5, foley.thud(170) + foley.rustle(0.3), "onto the vine"),
@@ -67,6 +68,7 @@ def dog():
 
 def fox():
     return [
+        (0.0, foley.entrance(), "a fox darts in"),
         (0.5, creatures.yip(), "anticipation: a fox pops up"),
         (1.0, foley.repeated(lambda: foley.whoosh(0.35, 600, 2400, 800), 3, 0.4), "action: three laps: 1.0, 1.4, 1.8"),
         (1.0, play("xylophone", "C5 E5 G5 E5 D5 F5 A5 F5 E5 G5 C6 G5", 0.1).db(-5), "quick feet"),
@@ -80,7 +82,7 @@ def fox():
 
 def hat():
     return [
-        (0.2, foley.slide(0.6, 1300, 450), "anticipation: a top hat drops"),
+        (0.0, foley.slide(0.8, 1300, 450), "anticipation: a top hat drops"),
         (0.8, foley.thud(140), "over the vine"),
         (1.1, drum("snare", 20, 0.05).shaped(0.2, 1, 0.6).db(-7), "action: it quivers to a drum roll"),
         (2.15, foley.slide(0.3, 500, 1200), "it lifts"),
@@ -91,6 +93,7 @@ def hat():
 
 def hen():
     return [
+        (0.0, foley.entrance(), "a hen flutters down"),
         (0.4, creatures.cluck(), "anticipation: a hen struts in"),
         (1.1, play("wood block", "G5 F5 E5 D5 C5 A4", 0.2), "action: six pecks, 1.1 to 2.1, the vine lower at each"),
         (2.4, creatures.cackle(), "she sits and strains"),
@@ -111,7 +114,7 @@ def log():
 
 def nut():
     return [
-        (0.1, foley.slide(0.5, 1500, 700), "anticipation: a nut drops"),
+        (0.0, foley.slide(0.6, 1500, 700), "anticipation: a nut drops"),
         (0.6, play("wood block", "E5 . E5 E5", 0.11).shaped(1, 0.4), "it bounces: 0.6, 0.82, 0.93"),
         (1.3, foley.pop(500), "it sprouts"),
         (1.5, play("marimba", "C4 E4 G4 C5 E5 G5 C6", 0.14) + foley.creak(1.0).db(-5), "action: a tree lifts the hero"),
@@ -123,6 +126,7 @@ def nut():
 
 def pig():
     return [
+        (0.0, foley.entrance(), "a pig trots in"),
         (0.45, creatures.oink(), "anticipation: a pig paws the ground"),
         (1.15, foley.repeated(lambda: foley.hoof("G4"), 8, 0.09).shaped(0.5, 1), "action: it charges"),
         (1.3, sing(creatures.PIG, "wi/12,22,20", 0.55).db(-3), "squealing"),
@@ -134,7 +138,7 @@ def pig():
 
 def saw():
     return [
-        (0.1, foley.whoosh(0.4), "anticipation: a saw flies in"),
+        (0.0, foley.whoosh(0.5), "anticipation: a saw flies in"),
         (0.6, foley.repeated(foley.saw_stroke, 3, 0.5), "action: three strokes, there and back: 0.6, 1.1, 1.6"),
         (2.15, foley.creak(0.75) + foley.slide(0.75, 900, 800, 400).db(-4), "the vine leans like a tree"),
         (2.9, foley.crash(), "pay-off: it hits the ground"),
@@ -144,6 +148,7 @@ def saw():
 
 def sun():
     return [
+        (0.0, foley.entrance(), "the sky clears"),
         (0.3, play("harp", "C4 G4 C5 E5 G5 C6", 0.12), "anticipation: the sun comes out"),
         (1.1, play("choir", "C5+E5+G5", 0.9) + foley.sparkle(), "action: it beams"),
         (1.5, noise(0.9, 5000).shaped(0, 1, 0).db(-14), "the vine sizzles"),

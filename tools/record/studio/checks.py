@@ -1,0 +1,82 @@
+"""Ways to judge the recordings without ears: a speech recogniser, spectrograms and a table of levels."""
+
+import math
+import re
+import tempfile
+from pathlib import Path
+
+from .clip import SOX, Clip, mix, save
+from .programs import LISTENING_MODEL, run, table
+
+SHEET_SECONDS = 12  # The width of a sheet.
+SHEET_ROWS = 8
+
+
+def write_grammar(folder, words):
+    """A grammar that allows one of the words, and the part of the recogniser's dictionary that holds them."""
+    entries = (LISTENING_MODEL / "cmudict-en-us.dict").read_text().splitlines()
+    known = [entry for entry in entries if re.split(r"[ (]", entry)[0] in words]
+    (folder / "words.dict").write_text("\n".join(known) + "\n")
+    (folder / "words.gram").write_text(f"#JSGF V1.0;\ngrammar words;\npublic <word> = {' | '.join(words)};\n")
+
+
+def recognise(files):
+    """What PocketSphinx takes each word's file for, choosing among all the words."""
+    with tempfile.TemporaryDirectory() as name:
+        folder = Path(name)
+        write_grammar(folder, files)
+        for word, path in files.items():
+            run(*SOX, path, "-b", 16, "-e", "signed", folder / f"{word}.raw", "gain", -3, "rate", 16000, "pad", 0.3, 0.3)
+        (folder / "list").write_text("\n".join(files) + "\n")
+        run("pocketsphinx_batch", "-hmm", LISTENING_MODEL / "en-us", "-dict", folder / "words.dict",
+            "-jsgf", folder / "words.gram", "-ctl", folder / "list", "-cepdir", folder, "-cepext", ".raw",
+            "-adcin", "yes", "-dither", "yes", "-seed", 1, "-hyp", folder / "heard")
+        return {word: heard for heard, word in re.findall(r"^(\w*) ?\((\w+) ", (folder / "heard").read_text(), re.M)}
+
+
+def listen(catalogue):
+    """Prints how many of the English words are recognised. The recogniser's ear is American."""
+    for language in ("enus", "en"):
+        files = {row["name"]: catalogue[f"snd_{row['name']}_{language}"].path
+                 for row in table("words") if row["lang"] == language}
+        heard = recognise(files)
+        missed = [f"{word} as {heard.get(word) or 'nothing'}" for word in files if heard.get(word) != word]
+        right = len(files) - len(missed)
+        print(f"{language}: {right} of {len(files)} ({right / len(files):.0%}); {', '.join(missed) or 'none missed'}")
+
+
+def sheet_rows(recordings):
+    """Lays the recordings out on whole seconds: each row's clips with their times, and its caption."""
+    rows, time = [], SHEET_SECONDS
+    for recording in recordings:
+        clip = Clip.load(recording.path).cut(0, SHEET_SECONDS)
+        if time + clip.seconds > SHEET_SECONDS:
+            rows.append(([], []))
+            time = 0
+        rows[-1][0].append((time, clip))
+        rows[-1][1].append(f"{time}: {recording.name.removeprefix('snd_')}")
+        time += math.ceil(clip.seconds + 0.1)
+    return rows
+
+
+def look(recordings, folder):
+    """Writes spectrogram sheets, and prints what lies at which second of each row, from the top."""
+    folder.mkdir(parents=True, exist_ok=True)
+    rows = sheet_rows(recordings)
+    for number, first in enumerate(range(0, len(rows), SHEET_ROWS), start=1):
+        sheet, shown = folder / f"sheet_{number}.png", rows[first:first + SHEET_ROWS]
+        with tempfile.TemporaryDirectory() as name:
+            wave = Path(name, "rows.wav")
+            save(wave, [mix([*placed, (SHEET_SECONDS, Clip())]) for placed, _ in shown])
+            run(*SOX, wave, "-n", "rate", 18000, "spectrogram", "-x", 1500, "-y", 129, "-z", 70, "-Z", -10, "-o", sheet)
+        print(sheet, *("  " + ", ".join(caption) for _, caption in shown), sep="\n")
+
+
+def measure(recordings):
+    """Prints each family's size and its range of lengths, loudness and peaks."""
+    for family in dict.fromkeys(recording.family for recording in recordings):
+        paths = [recording.path for recording in recordings if recording.family == family]
+        seconds, loudness, peaks = zip(*((clip.seconds, clip.loudness, clip.peak) for clip in map(Clip.load, paths)))
+        print(f"{family:10}{len(paths):4} files{sum(path.stat().st_size for path in paths) / 1024:7.0f} KiB"
+              f"{min(seconds):7.2f} to{max(seconds):6.2f} s{min(loudness):7.1f} to{max(loudness):6.1f} dB"
+              f"   peak {20 * math.log10(max(peaks)):.1f} dB")
