@@ -172,7 +172,7 @@ void verb_input::update_player(int player, double seconds)
             if (has_gamepad(player, pad))
                 add_presses(now, pad, on_pads.slots[index]);
         }
-        states[player][index].advance(now, seconds);
+        states[player][index].advance(touch_only ? button_state{} : now, seconds);
     }
 }
 

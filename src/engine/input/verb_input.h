@@ -53,6 +53,9 @@ public:
     vec2 cursor() const { return frame.pointer; }
     const input_frame& devices() const { return frame; }
 
+    /// On a touch device the touch profile is the only one in force, so no key or button is a verb.
+    void set_touch_only(bool on) { touch_only = on; }
+
     source_mode mode() const { return settings.mode; }
     void set_mode(source_mode mode) { settings.mode = mode; }
 
@@ -105,6 +108,7 @@ private:
     saved_settings settings;
     std::array<std::vector<verb_state>, player_count> states;
     input_frame frame;
+    bool touch_only = false;
     std::optional<int> last_pressed_pad; ///< none: the keyboard or the mouse
 };
 

@@ -1,0 +1,92 @@
+#include "app/full_repertoire.h"
+
+#include "hub/menu_main.h"
+#include "journey/hero/look_alike.h"
+#include "journey/hero/player.h"
+#include "journey/hero/unicorn_friend.h"
+#include "runtime/camera.h"
+#include "runtime/cutscene.h"
+#include "runtime/global_variables.h"
+#include "runtime/opening.h"
+#include "runtime/sounds.h"
+
+namespace brindlecart {
+namespace {
+
+/// A kind that is made from its position and any further arguments given here.
+template <class Kind, class... Extra>
+repertoire::kind kind(std::string_view name, Extra... extra)
+{
+    return {name,
+            [=](game& g, const placement& p) -> entity& { return g.spawn_at_depth<Kind>(p.depth, p.at, extra...); }};
+}
+
+/// A kind that is made from its position and one setting of its placement.
+template <class Kind, class Setting = bool>
+repertoire::kind configured_kind(std::string_view name, std::string_view setting)
+{
+    return {name, [=](game& g, const placement& p) -> entity& {
+                return g.spawn_at_depth<Kind>(p.depth, p.at, static_cast<Setting>(int(p.setting(setting))));
+            }};
+}
+
+repertoire::callback callback(std::string_view name, void (*function)(game&))
+{
+    return {name, [=](game& g, cutscene&) { function(g); }};
+}
+
+std::vector<repertoire::kind> all_kinds()
+{
+    std::vector<repertoire::kind> kinds{
+        kind<global_variables>("global_variables"),
+        kind<splash_screen>("splash_screen"),
+        kind<logos>("logos"),
+        configured_kind<cam_pos>("cam_pos", "move"),
+
+        configured_kind<player>("player", "in_ft"),
+        kind<unicorn_friend>("unicorn_friend"),
+
+        kind<menu_main>("menu_main"),
+    };
+    for (const look_alike_kind& actor : look_alike_kinds)
+        kinds.push_back(kind<look_alike>(actor.name, actor));
+    return kinds;
+}
+
+std::vector<repertoire::callback> all_callbacks()
+{
+#define NAMED(function) callback(#function, function)
+    return {
+        {"destroy_seq", [](game&, cutscene& playing) { playing.destroy(); }},
+        NAMED(show_player),
+        NAMED(hide_player),
+        NAMED(foot_smoke_off),
+
+        NAMED(camera_shake_small),
+        NAMED(camera_shake_big),
+        NAMED(brightness_up),
+        NAMED(brightness_down),
+        NAMED(brightness_normal),
+
+        NAMED(play_audio_uni_jump),
+        NAMED(play_audio_uni_land),
+        NAMED(uni_run_loop_on),
+        NAMED(squirrel_voice),
+        NAMED(squirrel_end_voice),
+        NAMED(play_audio_dancing_voice),
+        NAMED(play_audio_dancing_voice_memo),
+        NAMED(play_audio_dancing_voice_memo_p2),
+        NAMED(play_audio_winning_voice),
+    };
+#undef NAMED
+}
+
+} // namespace
+
+const repertoire& full_repertoire()
+{
+    static const repertoire everything{all_kinds(), all_callbacks()};
+    return everything;
+}
+
+} // namespace brindlecart

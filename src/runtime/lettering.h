@@ -1,0 +1,14 @@
+#pragma once
+
+#include "runtime/game.h"
+
+namespace brindlecart {
+
+/// The sprite fonts of the words, in the letter case of the settings. Their texts are always given in capitals.
+sprite letter_font(const game& g);
+sprite small_letter_font(const game& g);
+
+/// Markup text with its middle on a point.
+void draw_centred(canvas& onto, sprite font, std::string_view markup, vec2 at, double scale = 1, colour tint = c_white);
+
+} // namespace brindlecart
