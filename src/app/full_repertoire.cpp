@@ -6,6 +6,7 @@
 #include "journey/hero/unicorn_friend.h"
 #include "runtime/camera.h"
 #include "runtime/cutscene.h"
+#include "runtime/emitters.h"
 #include "runtime/global_variables.h"
 #include "runtime/opening.h"
 #include "runtime/sounds.h"
@@ -50,6 +51,8 @@ std::vector<repertoire::kind> all_kinds()
     };
     for (const look_alike_kind& actor : look_alike_kinds)
         kinds.push_back(kind<look_alike>(actor.name, actor));
+    for (const repertoire::kind& emitter : emitter_kinds())
+        kinds.push_back(emitter);
     return kinds;
 }
 
@@ -67,6 +70,18 @@ std::vector<repertoire::callback> all_callbacks()
         NAMED(brightness_up),
         NAMED(brightness_down),
         NAMED(brightness_normal),
+
+        NAMED(ash_particles),
+        NAMED(cut_vines_particles),
+        NAMED(dirt_particles),
+        NAMED(lava_splash_particles),
+        NAMED(mud_particles),
+        NAMED(rat_particles),
+        NAMED(smoke_landing_particles),
+        NAMED(smoke_landing_small_particles),
+        NAMED(smoke_puffs_particles),
+        NAMED(snow_particles),
+        NAMED(taco_particles),
 
         NAMED(play_audio_uni_jump),
         NAMED(play_audio_uni_land),

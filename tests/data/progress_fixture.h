@@ -3,7 +3,7 @@
 #include "data/progress.h"
 #include "engine/core/random.h"
 #include "engine/files/memory_save_area.h"
-#include "support/fake_machine.h"
+#include "rig/fake_machine.h"
 
 #include <gmock/gmock.h>
 

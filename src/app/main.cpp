@@ -1,0 +1,51 @@
+#include "app/asset_check.h"
+#include "app/full_repertoire.h"
+#include "engine/graphics/renderer.h"
+#include "platform/platform.h"
+#include "runtime/game.h"
+
+#include <chrono>
+
+namespace brindlecart {
+namespace {
+
+std::uint64_t seed_from_the_clock()
+{
+    return std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+class the_brindlecart final : public application {
+public:
+    explicit the_brindlecart(const platform_services& platform)
+        : screen(platform.files),
+          g({.platform = {os_kind::BRINDLECART_PLATFORM},
+             .seed = seed_from_the_clock(),
+             .host = platform.host,
+             .saves = platform.saves,
+             .files = platform.files,
+             .cast = full_repertoire(),
+             .speakers = platform.sound})
+    {
+        check_assets(platform.files); // better now than in the middle of a level
+    }
+
+    void frame(double seconds, const input_frame& input) override
+    {
+        g.frame(seconds, input);
+        screen.render(g.picture, g.host.window_size());
+    }
+
+private:
+    renderer screen;
+    game g;
+};
+
+} // namespace
+} // namespace brindlecart
+
+int main()
+{
+    using namespace brindlecart;
+    return run_on_platform(
+        [](const platform_services& platform) { return std::make_unique<the_brindlecart>(platform); });
+}
