@@ -13,7 +13,7 @@ from .programs import SOUND_FOLDER, StudioError
 LOUDNESS = {"words": -17, "names": -17, "letters": -18, "voices": -20, "effects": -21, "solutions": -21, "music": -25}
 CEILING = ratio(-2.5)  # Leaves room for the encoder's overshoot.
 
-SCENERIES = {"menu": "hub", "woods": "woods", "dl": "dl", "uni": "uni", "win": "level"}
+MUSIC_GROUPS = {"menu": "hub", "woods": "woods", "dl": "dl", "uni": "uni", "win": "level"}
 HUB_ONLY = {"snd_van_start", "snd_van_brake"}
 LOOPS = {"snd_run_loop_uni"}
 
@@ -35,7 +35,7 @@ class Recording:
     def group(self):
         """The audio group, or None for what is always in memory."""
         if self.family == "music":
-            return SCENERIES[self.name.removeprefix("snd_music_")]
+            return MUSIC_GROUPS[self.name.removeprefix("snd_music_")]
         if self.family in ("words", "names", "letters", "solutions"):
             return "level"
         return "hub" if self.name in HUB_ONLY else None
@@ -62,7 +62,8 @@ def recordings():
              "solutions": stories.recipes(), "music": music.recipes()}
     trimmed = {"letters": letters.recipes(), "effects": effects.EFFECTS}
     listed = [Recording(name, family, make) for family, recipes in plain.items() for name, make in recipes.items()]
-    listed += [Recording(name, family, *recipe) for family, recipes in trimmed.items() for name, recipe in recipes.items()]
+    listed += [Recording(name, family, make, trim)
+               for family, recipes in trimmed.items() for name, (make, trim) in recipes.items()]
     by_name = {}
     for recording in listed:
         if by_name.setdefault(recording.name, recording) is not recording:
@@ -74,6 +75,7 @@ def write_audio_data(catalogue):
     """Writes audio.json: the groups that are loaded together, and the music patterns."""
     groups = {f"audio_group_{group}": sorted(name for name, recording in catalogue.items() if recording.group == group)
               for group in ("hub", "level", "woods", "dl", "uni")}
-    patterns = {f"pattern_{piece}_music": {"sound": f"snd_music_{piece}", "category": "music", "loop": True, "gain": 1.0}
-                for piece in SCENERIES}
+    patterns = {f"pattern_{piece}_music":
+                {"sound": f"snd_music_{piece}", "category": "music", "loop": True, "gain": 1.0}
+                for piece in MUSIC_GROUPS}
     (SOUND_FOLDER / "audio.json").write_text(json.dumps({"groups": groups, "patterns": patterns}, indent=2) + "\n")

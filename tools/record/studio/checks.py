@@ -26,7 +26,8 @@ def recognise(files):
         folder = Path(name)
         write_grammar(folder, files)
         for word, path in files.items():
-            run(*SOX, path, "-b", 16, "-e", "signed", folder / f"{word}.raw", "gain", -3, "rate", 16000, "pad", 0.3, 0.3)
+            run(*SOX, path, "-b", 16, "-e", "signed", folder / f"{word}.raw",
+                "gain", -3, "rate", 16000, "pad", 0.3, 0.3)
         (folder / "list").write_text("\n".join(files) + "\n")
         run("pocketsphinx_batch", "-hmm", LISTENING_MODEL / "en-us", "-dict", folder / "words.dict",
             "-jsgf", folder / "words.gram", "-ctl", folder / "list", "-cepdir", folder, "-cepext", ".raw",

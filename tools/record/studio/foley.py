@@ -91,7 +91,9 @@ def honk(pitch=392, seconds=0.16):
 
 def munch(times=3, step=0.18):
     """Something crisp being eaten."""
-    return repeated(lambda: scattered(lambda: noise(0.03, random.uniform(900, 3000)).struck(), 6, 0.08).db(5), times, step)
+    def crumb():
+        return noise(0.03, random.uniform(900, 3000)).struck()
+    return repeated(lambda: scattered(crumb, 6, 0.08).db(5), times, step)
 
 
 def hoof(pitch="C5"):

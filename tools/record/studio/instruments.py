@@ -42,7 +42,8 @@ def midi_file(events):
         track += bytes([0x80 | wait >> 7, wait & 0x7F, *message])
         now += wait
     track += b"\x00\xff\x2f\x00"
-    return b"MThd" + struct.pack(">IHHH", 6, 0, 1, TICKS_A_SECOND // 2) + b"MTrk" + struct.pack(">I", len(track)) + track
+    header = b"MThd" + struct.pack(">IHHH", 6, 0, 1, TICKS_A_SECOND // 2)  # MIDI's default beat is half a second.
+    return header + b"MTrk" + struct.pack(">I", len(track)) + track
 
 
 def perform(midi, wave, room=0.0):

@@ -46,7 +46,7 @@ def espeak(voice, phones):
 
 def flite(voice, phones):
     stressed = re.sub(STRESS + r" (\w+)", r"\g<1>1", " ".join(phones))
-    return spoken_by("flite", "-voice", voice, "--setf", "duration_stretch=1.28", "--setf", "f0_shift=1.15",
+    return spoken_by("flite", "-voice", voice, "--setf", "duration_stretch=1.45", "--setf", "f0_shift=1.15",
                      "-p", f"pau {stressed} pau", "-o")
 
 

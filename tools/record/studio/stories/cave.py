@@ -146,7 +146,7 @@ def taco():
         (0.0, foley.whoosh(0.65), "anticipation: a taco flies to the monster"),
         (0.7, foley.munch(), "three bites: 0.7, 0.88, 1.06"),
         (1.3, creatures.gulp(), "it gulps"),
-        (1.6, foley.slide(0.9, 500, 900, 1900) + monster("m/0,3,14", 0.9).db(-3), "action: it turns red, like a kettle"),
+        (1.6, foley.slide(0.9, 500, 900, 1900) + monster("m/0,3,14", 0.9).db(-3), "action: it turns red"),
         (2.5, foley.thud(90, 0.4) + foley.jet(1.0, 350, 1200, 2600), "pay-off: it shoots off like a rocket"),
         (3.5, foley.sparkle("G6 C7"), "a twinkle where it went"),
     ]

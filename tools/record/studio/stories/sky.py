@@ -44,7 +44,7 @@ def bus():
 
 def cap():
     return [
-        (0.0, tone(1.0, 1000, 700, 450, wobble=(9, 0.06)).shaped(0, 1, 1).faded().db(-6), "anticipation: a cap hovers in"),
+        (0.0, tone(1.0, 1000, 700, 450, wobble=(9, 0.06)).faded(0.3).db(-6), "anticipation: a cap hovers in"),
         (1.0, foley.whoosh(0.3) + foley.pop(350), "it scoops the hero up"),
         (1.2, tone(1.7, 450, 900, 1050, 800, 480, wobble=(11, 0.07)).faded(0.1, 0.2).db(-5), "action: and skims over"),
         (2.0, foley.sparkle().db(-3), "the top of the flight"),
@@ -81,7 +81,7 @@ def fly():
     return [
         (0.0, creatures.buzz(1.2, 230, 280, 210, 260), "anticipation: a fly buzzes in"),
         (1.15, foley.pop(600), "it takes the hero by the hat"),
-        (1.3, creatures.buzz(2.2, 190, 300, 340, 180, 330, 390, 300, 230), "action: it lifts, sags at 2.2, and rallies"),
+        (1.3, creatures.buzz(2.2, 190, 300, 340, 180, 330, 390, 300, 230), "action: it lifts, sags, and rallies"),
         (2.05, foley.slide(0.3, 700, 450).db(-3), "the sag"),
         (3.5, foley.thud(170).db(-3), "pay-off: it drops the hero beyond the cloud"),
         (3.6, sing(creatures.ANT, "fyu/5,-3", 0.35).db(-3), "phew"),
@@ -95,7 +95,7 @@ def frog():
         (0.5, creatures.croak(), "anticipation: a frog croaks, and the hero gets on"),
         (1.1, foley.boing(190), "action: the first hop"),
         (1.6, foley.squelch().db(-6) + foley.boing(230), "the second"),
-        (2.15, foley.squelch().db(-6) + foley.boing(290) + foley.slide(0.85, 600, 1300, 600), "the third, over the cloud"),
+        (2.15, foley.squelch().db(-6) + foley.boing(290) + foley.slide(0.85, 600, 1300, 600), "the third, over"),
         (3.0, foley.thud(150) + foley.squelch().db(-5), "pay-off: they land"),
         (3.25, creatures.croak(), "a proud croak"),
         (3.6, foley.ta_da(), "the hero hops off"),
