@@ -1,6 +1,8 @@
 #include "app/asset_check.h"
 #include "app/full_repertoire.h"
+#include "engine/audio/recording.h"
 #include "engine/graphics/renderer.h"
+#include "generated/sounds.h"
 #include "platform/platform.h"
 #include "runtime/game.h"
 
@@ -27,6 +29,7 @@ public:
              .speakers = platform.sound})
     {
         check_assets(platform.files); // better now than in the middle of a level
+        check_recordings(platform.files, all_sounds());
     }
 
     void frame(double seconds, const input_frame& input) override
