@@ -39,8 +39,8 @@ void input_collector::lift_finger(std::int64_t id)
 
 void input_collector::plug_pad(int id, pad_type type)
 {
-    unplug_pad(id);
-    input.gamepads.push_back({id, type});
+    if (std::none_of(input.gamepads.begin(), input.gamepads.end(), [id](const auto& pad) { return pad.id == id; }))
+        input.gamepads.push_back({id, type});
 }
 
 void input_collector::unplug_pad(int id)

@@ -21,6 +21,7 @@ public:
 
     void set_key(key which, bool down) { input.keys[which].set(down); }
 
+    /// Does nothing for a pad that is plugged in already.
     void plug_pad(int id, pad_type type);
     void unplug_pad(int id);
     void set_pad_button(int id, pad_input which, bool down);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+
+/// What the game needs of the browser that Emscripten doesn't offer. page.js has the other side.
+extern "C" {
+
+void page_raise_curtain();
+/// `kind` names one of the messages of site/loader.js.
+void page_show_message(const char* kind);
+void page_show_cursor(bool shown);
+void page_open(const char* address);
+/// Writes two letters and a NUL.
+void page_language(char* code);
+
+/// Browsers allow sound only once the player has touched something. It also stops while the tab is hidden.
+void page_tend_sound();
+void page_stop_sound();
+
+inline constexpr int storage_missing = -1;
+inline constexpr int storage_refused = -2;
+
+/// The file's size, or one of the two above. As much of it as there is room for is copied.
+int storage_read(const char* name, char* bytes, std::size_t room);
+bool storage_write(const char* name, const char* bytes, std::size_t size);
+void storage_remove(const char* name);
+}

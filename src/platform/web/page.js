@@ -1,0 +1,77 @@
+// The functions of page.h.
+mergeInto(LibraryManager.library, {
+  page_raise_curtain: function () {
+    Module["raiseCurtain"]();
+  },
+
+  page_show_message: function (kind) {
+    Module["showMessage"](UTF8ToString(kind));
+  },
+
+  page_show_cursor: function (shown) {
+    Module["canvas"].style.cursor = shown ? "" : "none";
+  },
+
+  page_open: function (address) {
+    window.open(UTF8ToString(address), "_blank", "noopener");
+  },
+
+  page_language: function (code) {
+    stringToUTF8(navigator.language.toLowerCase(), code, 3);
+  },
+
+  page_tend_sound__deps: ["$AL"],
+  page_tend_sound: function () {
+    function tend() {
+      var sound = AL.currentCtx && AL.currentCtx.audioCtx;
+      if (!sound || sound.state === "closed") return;
+      if (document.hidden) sound.suspend();
+      else if (sound.state !== "running") sound.resume();
+    }
+    ["touchend", "mousedown", "keydown", "visibilitychange"].forEach(function (kind) {
+      document.addEventListener(kind, tend, true);
+    });
+  },
+
+  page_stop_sound__deps: ["$AL"],
+  page_stop_sound: function () {
+    if (AL.currentCtx) AL.currentCtx.audioCtx.close();
+  },
+
+  // Storage holds text, so each byte is kept as one character.
+  $storageKey: function (name) {
+    return "brindlecart/" + UTF8ToString(name);
+  },
+
+  storage_read__deps: ["$storageKey"],
+  storage_read: function (name, bytes, room) {
+    var MISSING = -1, REFUSED = -2;
+    try {
+      var text = localStorage.getItem(storageKey(name));
+      if (text === null) return MISSING;
+      for (var i = 0; i < Math.min(text.length, room); i++) HEAPU8[bytes + i] = text.charCodeAt(i);
+      return text.length;
+    } catch (error) {
+      console.warn("The browser refuses to read " + storageKey(name) + ": " + error.message);
+      return REFUSED;
+    }
+  },
+
+  storage_write__deps: ["$storageKey"],
+  storage_write: function (name, bytes, size) {
+    var text = "";
+    for (var i = 0; i < size; i++) text += String.fromCharCode(HEAPU8[bytes + i]);
+    try {
+      localStorage.setItem(storageKey(name), text);
+      return true;
+    } catch (error) {
+      console.warn("The browser refuses to save " + storageKey(name) + ": " + error.message);
+      return false;
+    }
+  },
+
+  storage_remove__deps: ["$storageKey"],
+  storage_remove: function (name) {
+    localStorage.removeItem(storageKey(name));
+  },
+});
