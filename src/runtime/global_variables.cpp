@@ -3,6 +3,7 @@
 #include "runtime/camera.h"
 #include "runtime/display.h"
 #include "runtime/mouse.h"
+#include "runtime/outline/outline.h"
 #include "runtime/scene_flow.h"
 #include "runtime/sounds.h"
 
@@ -33,6 +34,7 @@ private:
 global_variables::global_variables(game& g, vec2 at) : game_entity(g, at)
 {
     persistent = true;
+    outline_start(g.picture.art);
     g.hero.squirrel_voice_line = g.random.whole(0, 2);
     g.audio.set_emitter_falloff({.reference_distance = 250, .max_distance = 500, .factor = 1});
     g.host.set_vsync(g.progress.ud.vsync);

@@ -21,6 +21,14 @@ double smooth_angle(double angle, double target, double fraction)
     return angle + std::clamp(fraction * std::remainder(target - angle, 360), -1.0, 5.0);
 }
 
+void clear_move_surf(std::optional<surface>& move_surf, canvas& onto)
+{
+    if (!move_surf)
+        return;
+    move_surf->clear();
+    onto.draw(*move_surf, {});
+}
+
 void pulse::swing(double turning_point, double gs)
 {
     constexpr double top_speed = 0.01;

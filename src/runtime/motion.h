@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/core/geometry.h"
+#include "engine/graphics/surface.h"
+
+#include <optional>
 
 namespace brindlecart {
 
@@ -20,6 +23,9 @@ void rubber_band_move_limit(vec2& pos, vec2 target, double fraction, double cap,
 
 /// Turns an angle a share of the shortest way to its target: at most one degree clockwise, or five against it.
 double smooth_angle(double angle, double target, double fraction);
+
+/// Wipes the surface, if there is one, and draws it at the origin.
+void clear_move_surf(std::optional<surface>& move_surf, canvas& onto);
 
 /// A scale that breathes.
 class pulse {

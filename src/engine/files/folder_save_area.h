@@ -28,11 +28,10 @@ public:
     bool write(std::string_view name, std::string_view bytes) override;
     bool set_aside(std::string_view name) override;
 
-protected:
-    /// Makes a rename last through a power cut. The browser, whose folder lives in memory, has its own way.
-    virtual void flush();
-
 private:
+    /// Makes a rename last through a power cut.
+    void flush();
+
     std::string path_of(std::string_view name) const { return folder + '/' + std::string(name); }
 
     /// Each gives 0 or the system's error number.

@@ -26,6 +26,7 @@ struct wanted_art {
     int flushes = 0;
     /// Outlives every flush, and is kept as sharp as the window allows even when the game picture is coarse.
     std::string_view overlay_group = "common";
+    std::vector<const shader*> shaders; ///< compiled before they are needed; these too outlive a flush
 };
 
 /// All that one frame shows. The game fills it in, and the renderer needs nothing else.

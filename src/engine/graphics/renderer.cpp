@@ -53,6 +53,8 @@ void renderer::render(const frame_picture& picture, extent window)
     const gl::destination screen = gl::destination::window(window);
     self->art.keep(picture.art, density_for(size.width, picture.view),
                    density_for(picture.screen_area.width(), picture.view));
+    for (const shader* wanted : picture.art.shaders)
+        self->painter.program_for(*wanted);
 
     if (is_empty(size) || picture.view.width() <= 0 || picture.view.height() <= 0) {
         screen.clear();

@@ -53,20 +53,18 @@ void for_each_line(markup_reader& reader, double wrap_width, Visitor visit)
     }
 }
 
-vec2 block_size(markup_reader& reader, double wrap_width)
+double advance_past(const line& each, const text_style& style)
 {
-    vec2 size;
-    for_each_line(reader, wrap_width, [&size](const line& each) {
-        size = {std::max(size.x, each.size.x), size.y + each.size.y};
-    });
-    return size;
+    return style.line_spacing > 0 && !each.is_last ? style.line_spacing : each.size.y;
 }
 
-/// How much of a width or a height lies before the anchor: none, half or all.
-template <class Alignment>
-double share_before_anchor(Alignment alignment)
+vec2 block_size(markup_reader& reader, const text_style& style)
 {
-    return int(alignment) / 2.0;
+    vec2 size;
+    for_each_line(reader, style.wrap_width, [&](const line& each) {
+        size = {std::max(size.x, each.size.x), size.y + advance_past(each, style)};
+    });
+    return size;
 }
 
 /// Gives the same offsets all through one beat, so the shake keeps its pace at any frame rate.
@@ -84,7 +82,7 @@ void draw_text(canvas& onto, catalogue<sprite> sprites, std::string_view markup,
     random_source shake = shake_at(style.seconds);
     markup_reader reader(sprites, markup, style);
     markup_reader ahead = reader;
-    const double height = block_size(ahead, style.wrap_width).y;
+    const double height = block_size(ahead, style).y;
 
     vec2 pen{0, -height * share_before_anchor(ahead.valign)};
     for_each_line(reader, style.wrap_width, [&](line each) {
@@ -97,14 +95,14 @@ void draw_text(canvas& onto, catalogue<sprite> sprites, std::string_view markup,
                       {.scale = style.scale, .tint = shown.tint, .alpha = style.alpha});
             pen.x += shown.size.x;
         }
-        pen.y += each.size.y;
+        pen.y += advance_past(each, style);
     });
 }
 
 vec2 measure_text(catalogue<sprite> sprites, std::string_view markup, const text_style& style)
 {
     markup_reader reader(sprites, markup, style);
-    return block_size(reader, style.wrap_width) * vec2{std::abs(style.scale.x), std::abs(style.scale.y)};
+    return block_size(reader, style) * vec2{std::abs(style.scale.x), std::abs(style.scale.y)};
 }
 
 } // namespace brindlecart

@@ -7,6 +7,13 @@ namespace brindlecart {
 enum class text_align : std::uint8_t { left, centre, right };
 enum class text_valign : std::uint8_t { top, middle, bottom };
 
+/// How much of a width or a height lies before the anchor: none, half or all.
+template <class Alignment>
+double share_before_anchor(Alignment alignment)
+{
+    return int(alignment) / 2.0;
+}
+
 /// How a text starts out; its tags take over from there.
 struct text_style {
     sprite font;
@@ -15,8 +22,9 @@ struct text_style {
     colour tint = c_white; ///< of the letters; inline sprites keep their own colours
     double alpha = 1;
     scale2 scale;
-    double wrap_width = 0; ///< before scaling; 0 never wraps
-    double seconds = 0;    ///< the clock that shaking follows
+    double wrap_width = 0;   ///< before scaling; 0 never wraps
+    double line_spacing = 0; ///< from one line's top to the next one's; 0 follows their heights
+    double seconds = 0;      ///< the clock that shaking follows
 };
 
 /// Draws UTF-8 text, one sprite for each glyph. Tags stand in square brackets:

@@ -25,15 +25,14 @@ bool browser_storage::write(std::string_view name, std::string_view bytes)
 bool browser_storage::set_aside(std::string_view name)
 {
     const std::string key(name);
-    std::string spare_name = key + ".damaged";
-    for (int number = 2; read(spare_name).state == stored_file::status::read; ++number)
-        spare_name = key + ".damaged." + std::to_string(number);
+    const std::string spare_name =
+        name_for_damaged(name, [](const std::string& other) { return storage_read(other.c_str(), nullptr, 0) >= 0; });
 
     const stored_file damaged = read(key);
     if (damaged.state != stored_file::status::read || !write(spare_name, damaged.bytes))
         return false;
     storage_remove(key.c_str());
-    std::fprintf(stderr, "%s is damaged, and is kept as %s\n", key.c_str(), spare_name.c_str());
+    std::fprintf(stderr, "brindlecart: %s is damaged and is kept as %s\n", key.c_str(), spare_name.c_str());
     return true;
 }
 

@@ -9,17 +9,17 @@ namespace {
 
 /// F1 is left to the browser: a page cannot close its tab.
 constexpr std::pair<std::string_view, key> keys[]{
-    {"ArrowUp", key::up},  {"ArrowDown", key::down}, {"ArrowLeft", key::left}, {"ArrowRight", key::right},
-    {" ", key::space},     {"Enter", key::enter},    {"Shift", key::shift},    {"Escape", key::escape},
-    {"Backspace", key::backspace},
+    {"ArrowUp", key::up},       {"ArrowDown", key::down}, {"ArrowLeft", key::left},
+    {"ArrowRight", key::right}, {" ", key::space},        {"Enter", key::enter},
+    {"Shift", key::shift},      {"Escape", key::escape},  {"Backspace", key::backspace},
 };
 
 /// In the order of the browser's standard layout.
 constexpr pad_input pad_buttons[]{
-    pad_input::face_south, pad_input::face_east,  pad_input::face_west,          pad_input::face_north,
-    pad_input::shoulder_l, pad_input::shoulder_r, pad_input::trigger_l,          pad_input::trigger_r,
-    pad_input::select,     pad_input::start,      pad_input::thumbstick_l_click, pad_input::thumbstick_r_click,
-    pad_input::dpad_up,    pad_input::dpad_down,  pad_input::dpad_left,          pad_input::dpad_right,
+    pad_input::face_south, pad_input::face_east,      pad_input::face_west,          pad_input::face_north,
+    pad_input::shoulder_l, pad_input::shoulder_r,     pad_input::trigger_l,          pad_input::trigger_r,
+    pad_input::select,     pad_input::start,          pad_input::thumbstick_l_click, pad_input::thumbstick_r_click,
+    pad_input::dpad_up,    pad_input::dpad_down,      pad_input::dpad_left,          pad_input::dpad_right,
     pad_input::guide,      pad_input::touchpad_click,
 };
 

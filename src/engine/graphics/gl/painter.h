@@ -15,6 +15,9 @@ public:
     /// Paints over what is there, a pixel for a pixel.
     void paint_overlay(const canvas& overlay, const destination& into);
 
+    /// Compiles it the first time. The plain program stands in for one that does not compile.
+    const program& program_for(const shader& wanted);
+
 private:
     enum class purpose { picture, overlay };
 
@@ -30,7 +33,6 @@ private:
     const frame_art& realise(const std::shared_ptr<const surface>& recording);
     void play(const std::vector<batch>& batches, const destination& into);
     void enter(const draw_state& state);
-    const program& program_for(const shader& wanted);
 
     device& gpu;
     atlas_library& art;
