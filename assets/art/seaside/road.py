@@ -57,8 +57,8 @@ def shore(period=800):
     surf = [tide.band(-30, "#9be9e0", drop=-7), stroke(tide.line(-7), WHITE, 1.2, opacity=0.7), tide.band(-30, WHITE),
             tide.band(-30, "#efd9a8", drop=3), tide.band(-26, "#fdebbb", drop=8)]
     bathers = [[beach.towel(x + 18, -52, towel), beach.parasol(x, -54, 42, colour, turn)]
-               for x, colour, towel, turn in ((70, CORAL, SKY_BLUE, -9), (290, GOLD, PINK, 8), (470, SKY_BLUE, GOLD, -6),
-                                              (670, PINK, TURQUOISE, 10))]
+               for x, colour, towel, turn in ((70, CORAL, SKY_BLUE, -9), (290, GOLD, PINK, 8),
+                                              (470, SKY_BLUE, GOLD, -6), (670, PINK, TURQUOISE, 10))]
     finds = [beach.beach_ball(130, -52, 5), beach.crab(380, -56, 15), beach.starfish(200, -58, 8, "#f9a27a"),
              beach.beach_ball(590, -55, 4), beach.starfish(750, -56, 7, PINK)]
     return road_layer("spr_ft_parallax_2", period, -98, -26, [surf, bathers, finds])
