@@ -4,6 +4,9 @@
 #include "journey/hero/look_alike.h"
 #include "journey/hero/player.h"
 #include "journey/hero/unicorn_friend.h"
+#include "places/food_truck/ft_ctrl.h"
+#include "places/memory/memory_ctrl.h"
+#include "places/memory/memory_game.h"
 #include "runtime/camera.h"
 #include "runtime/cutscene.h"
 #include "runtime/emitters.h"
@@ -47,6 +50,10 @@ std::vector<repertoire::kind> all_kinds()
         configured_kind<player>("player", "in_ft"),
         kind<unicorn_friend>("unicorn_friend"),
 
+        kind<ft_ctrl>("ft_ctrl"),
+        kind<foreground_ft>("foreground_ft"),
+        kind<memory_ctrl>("memory_ctrl"),
+
         kind<menu_main>("menu_main"),
     };
     for (const look_alike_kind& actor : look_alike_kinds)
@@ -64,6 +71,7 @@ std::vector<repertoire::callback> all_callbacks()
         NAMED(show_player),
         NAMED(hide_player),
         NAMED(foot_smoke_off),
+        NAMED(memo_dance),
 
         NAMED(camera_shake_small),
         NAMED(camera_shake_big),

@@ -8,12 +8,12 @@ from kit.lettering import ink_span
 
 CAPITALS = "ABCDEFGHIJKLMNOPQRSTUVWXYZÅÄÖ"
 DOUGH, CRUST = "#ffd884", "#e99a3c"
-BASELINE, WIDEST = 14, 31
+BASELINE, WIDEST = 19, 31
 
 
 def churro(letter):
     """The letter's own line is the pale ridge, with the crust round it."""
-    size = 41 if letter.isupper() else 45
+    size = 40 if letter.isupper() else 44
     left, right = ink_span(letter, size, bold=False)
 
     def glyph(fill, **style):
@@ -21,7 +21,7 @@ def churro(letter):
                     **style)
 
     chance = random.Random(ord(letter))
-    sugar = [circle(chance.uniform(-20, 20), chance.uniform(-28, 26), 0.45, WHITE) for _ in range(150)]
+    sugar = [circle(chance.uniform(-20, 20), chance.uniform(-24, 30), 0.45, WHITE) for _ in range(150)]
     dough = [glyph(INK, stroke=INK, stroke_width=5), glyph(CRUST, stroke=CRUST, stroke_width=2.7),
              transform(glyph("#c9772b"), at=(0.5, 0.6)),
              transform(glyph(linear("#ffeab0", DOUGH)), clipped(glyph("#000"), sugar), at=(-0.25, -0.3))]
@@ -30,14 +30,14 @@ def churro(letter):
 
 def stick():
     """It stays below the letter, whose shape it must not change."""
-    tray = "M-12 8q2-2 4 0q2-2 4 0q2-2 4 0q2-2 4 0q2-2 4 0q2-2 4 0L8 14H-8Z"
-    return [tube("M0 12V22", PAPER, 2.4, 1),
-            form(tray, "#f58fa8", stroke("M-7 9l1.5 5M0 9v5M7 9l-1.5 5", PAPER, 1.6), line=1, depth=1)]
+    tray = "M-12 13q2-2 4 0q2-2 4 0q2-2 4 0q2-2 4 0q2-2 4 0q2-2 4 0L8 18.5H-8Z"
+    return [tube("M0 17V22M-4 22.5H4", PAPER, 2, 1),
+            form(tray, "#f58fa8", stroke("M-7 14l1.5 5M0 14v5M7 14l-1.5 5", PAPER, 1.6), line=1, depth=1)]
 
 
 def sprites():
     yield Sprite("spr_churros", "ft", (38, 62), [churro(letter) for letter in CAPITALS + CAPITALS.lower()],
-                 origin=(19, 32), mask=(-19, -24, 19, 26))
+                 origin=(19, 27), mask=(-19, -22, 19, 32))
     yield Sprite("spr_ft_stick", "ft", (28, 26), [stick()], origin=(14, 0))
 
 

@@ -5,6 +5,7 @@ from kit import (GOLD, PAPER, WHITE, ContactSheet, Sprite, circle, darker, ellip
 from scenery import Wave, bunting, bush, cloud, glow, grass_edge, leaf, pebble, scatter, spaced, stacked_layer
 from seaside import beach
 from seaside.beach import CORAL, PINK, SAND, SKY_BLUE, TURQUOISE, WOOD
+from seaside.truck import AXLES, WHEEL_RADIUS
 
 HORIZON = -128
 VIEW_CENTRE = -100
@@ -146,6 +147,7 @@ def contact_sheets(art):
                for x, frame in ((63, 1), (101, 26), (139, 35))]
     stop = [art.place("spr_food_truck_back", -13, -68), art.place("spr_bear_idle", 0, -68),
             art.place("spr_food_truck", -13, -68), art.place("spr_croc_drive_van", 321, -120), churros,
+            [art.place("spr_food_truck_wheel", x, -WHEEL_RADIUS) for x in AXLES],
             art.place("spr_ft_goat_ask", 99, 7, 1), art.place("spr_letter_slot_gold", 103, -14),
             art.place("spr_ft_rhino_idle", 161, 15), art.place("spr_ft_cap_idle", 161, 15),
             art.place("spr_ft_turtle_walk", 223, 15), art.place("spr_ft_close_tree", -119, -76)]

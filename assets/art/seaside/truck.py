@@ -86,9 +86,8 @@ def awning():
 
 def counter():
     brackets = [flat(f"M{x - 4} {COUNTER + 6}h8v3l-4 8l-4-8Z", darker(TIMBER)) for x in (44, 160)]
-    sockets = [flat(f"M{x - 6} {COUNTER}q0-4 6-4t6 4Z", CHROME) for x in (63, 101, 139)]
     top = f"M-50 {COUNTER}H178a4 4 0 0 1 0 8H-50a4 4 0 0 1 0-8Z"
-    return [brackets, sockets, form(top, TIMBER), gleam(f"M-46 {COUNTER + 2}H20m8 0h10", 1.3)]
+    return [brackets, form(top, TIMBER), gleam(f"M-46 {COUNTER + 2}H20m8 0h10", 1.3)]
 
 
 def menu_board():
@@ -130,10 +129,10 @@ def roof_sign():
 
 
 def truck():
+    """The game adds the wheels, and turns them."""
     arches = [path(f"M{x - 32} -13v-14a32 32 0 0 1 64 0v14Z", darker(TYRE, 0.5)) for x in AXLES]
-    wheels = [[mudguard(x), transform(wheel(), at=(x, -WHEEL_RADIUS))] for x in AXLES]
-    return [ellipse(163, -1, 226, 6, INK, opacity=0.2), roof_sign(), body(), arches, wheels, menu_board(), cab(),
-            fittings(), counter(), bunting((186, -184), (268, -184), 3, 6, size=8), awning()]
+    return [ellipse(163, -1, 226, 6, INK, opacity=0.2), roof_sign(), body(), arches, map(mudguard, AXLES),
+            menu_board(), cab(), fittings(), counter(), bunting((186, -184), (268, -184), 3, 6, size=8), awning()]
 
 
 def from_ground(name, left, top, right, bottom, drawing):

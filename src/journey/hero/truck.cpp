@@ -7,6 +7,8 @@ namespace {
 
 constexpr vec2 body_offset{-13, -68};
 constexpr vec2 drivers_seat{321, -120};
+constexpr double wheel_radius = 27;
+constexpr vec2 axles[]{{-4, -wheel_radius}, {312, -wheel_radius}};
 
 } // namespace
 
@@ -25,6 +27,8 @@ void food_truck::draw_front(canvas& world, vec2 road, double frame)
 {
     driver_frame += 0.1 * g.clock.gs;
     world.draw(spr_food_truck, frame, road + body_offset);
+    for (const vec2 axle : axles)
+        world.draw(spr_food_truck_wheel, 0, road + axle, {.angle = -road.x / wheel_radius / radians_per_degree});
     world.draw(driver, driver_frame, road + drivers_seat);
 }
 
