@@ -46,7 +46,7 @@ std::vector<script_line> split_lines(std::string_view name, const std::string& t
     return lines;
 }
 
-/// Puts the arguments in for each $name: as they stand for a whole word, in brackets within a sum.
+/// Puts the arguments in for each $name: as they stand for a whole word or the end of a name, in brackets within a sum.
 std::string substitute(const std::string& word, const context& within)
 {
     const auto ends_name = [](unsigned char c) { return std::isalnum(c) == 0 && c != '_'; };
@@ -61,7 +61,8 @@ std::string substitute(const std::string& word, const context& within)
         const auto argument = within.arguments.find(name);
         if (argument == within.arguments.end())
             throw std::invalid_argument("there is no $" + name);
-        result += at == word.begin() && end == word.end() ? argument->second : "(" + argument->second + ")";
+        const bool stands_alone = end == word.end() && (at == word.begin() || at[-1] == '_');
+        result += stands_alone ? argument->second : "(" + argument->second + ")";
         at = end;
     }
     return result;
@@ -114,6 +115,10 @@ private:
                 track_named(film, name);
         } else if (words[0] == "track" && words.size() == 2) {
             within.subject = track_named(film, words[1]);
+        } else if (words[0] == "track" && words.size() == 4 && words[2] == "of") {
+            within.subject = track_named(film, words[1]);
+            const std::size_t whole = track_named(film, words[3]);
+            film.tracks[within.subject].whole = whole;
         } else {
             const time_span span = read_span(words[0], within.origin);
             if (words.size() > 2 && words[1] == "do")
@@ -158,6 +163,8 @@ void check_carriers(const timeline& film, std::size_t rider, std::size_t chain_l
 {
     if (chain_length > film.tracks.size())
         throw fatal_error(film.name + ": the track " + film.tracks[rider].name + " rides on itself");
+    if (const auto whole = film.tracks[rider].whole)
+        check_carriers(film, *whole, chain_length + 1);
     for (const keyframe& key : film.tracks[rider].keyframes[std::size_t(channel::x)]) {
         if (key.carrier)
             check_carriers(film, *key.carrier, chain_length + 1);

@@ -59,6 +59,22 @@ void add_flourish(track_pose& pose, const flourish& f, double time)
     }
 }
 
+/// Carries a part's pose from within its whole out into the scene.
+void join(track_pose& part, const track_pose& whole)
+{
+    const draw_style& outer = whole.style;
+    const bool mirrored = outer.scale.x * outer.scale.y < 0;
+    const auto filtered = [](std::uint8_t light, std::uint8_t filter) { return std::uint8_t(light * filter / 255); };
+
+    draw_style& own = part.style;
+    part.at = whole.at + rotated(part.at * outer.scale, outer.angle);
+    own.scale = own.scale * outer.scale;
+    own.angle = outer.angle + (mirrored ? -own.angle : own.angle);
+    own.alpha *= outer.alpha;
+    own.tint = {filtered(own.tint.red, outer.tint.red), filtered(own.tint.green, outer.tint.green),
+                filtered(own.tint.blue, outer.tint.blue)};
+}
+
 } // namespace
 
 track_pose timeline::pose_of(std::size_t track_index, double time) const
@@ -74,6 +90,8 @@ track_pose timeline::pose_of(std::size_t track_index, double time) const
                               .alpha = value(channel::alpha)}};
     for (const flourish& f : t.flourishes)
         add_flourish(pose, f, time);
+    if (t.whole)
+        join(pose, pose_of(*t.whole, time));
 
     const visibility_key* shown = key_in_force(t.visibility, time);
     if (const figure_key* key = key_in_force(t.figures, time); key && (!shown || shown->visible))

@@ -60,6 +60,7 @@ struct visibility_key {
 /// Every list is in the order of time.
 struct track {
     std::string name;
+    std::optional<std::size_t> whole; ///< the track that it is a part of, and within which it is posed
     std::array<std::vector<keyframe>, std::size_t(channel::count)> keyframes;
     std::vector<flourish> flourishes;
     std::vector<figure_key> figures;
