@@ -4,7 +4,10 @@
 #include "journey/hero/look_alike.h"
 #include "journey/hero/player.h"
 #include "journey/hero/unicorn_friend.h"
+#include "places/dolls/mw_ctrl.h"
 #include "places/food_truck/ft_ctrl.h"
+#include "places/gallery/artgal_ctrl.h"
+#include "places/gallery/artgal_squirrel.h"
 #include "places/memory/memory_ctrl.h"
 #include "places/memory/memory_game.h"
 #include "runtime/camera.h"
@@ -53,6 +56,12 @@ std::vector<repertoire::kind> all_kinds()
         kind<ft_ctrl>("ft_ctrl"),
         kind<foreground_ft>("foreground_ft"),
         kind<memory_ctrl>("memory_ctrl"),
+
+        kind<artgal_ctrl>("artgal_ctrl"),
+        kind<artgal_squirrel>("artgal_squirrel", squirrel_doing::greet),
+        kind<foreground_artgal>("foreground_artgal"),
+        kind<mw_ctrl>("mw_ctrl"),
+        kind<mw_foreground>("mw_foreground"),
 
         kind<menu_main>("menu_main"),
     };

@@ -56,8 +56,8 @@ void mw_title::draw(canvas& world)
     world.draw(picture, 0, pos, {.scale = size});
     if (offers_help())
         world.draw(spr_speaker_icon_small, 0, pos + speaker_line, {.scale = size});
-    draw_centred(world, small_letter_font(g), name.written_word, offers_help() ? pos + line_under_the_speaker : pos, size,
-                 c_yellow);
+    draw_centred(world, small_letter_font(g), name.written_word, offers_help() ? pos + line_under_the_speaker : pos,
+                 size, c_yellow);
 }
 
 } // namespace brindlecart
