@@ -4,6 +4,8 @@
 #include "journey/hero/look_alike.h"
 #include "journey/hero/player.h"
 #include "journey/hero/unicorn_friend.h"
+#include "journey/spelling/foreground_spelling.h"
+#include "journey/spelling/spelling_ctrl.h"
 #include "places/dolls/mw_ctrl.h"
 #include "places/food_truck/ft_ctrl.h"
 #include "places/gallery/artgal_ctrl.h"
@@ -52,6 +54,8 @@ std::vector<repertoire::kind> all_kinds()
 
         configured_kind<player>("player", "in_ft"),
         kind<unicorn_friend>("unicorn_friend"),
+        kind<spelling_ctrl>("spelling_ctrl"),
+        kind<foreground_spelling>("foreground_spelling"),
 
         kind<ft_ctrl>("ft_ctrl"),
         kind<foreground_ft>("foreground_ft"),
