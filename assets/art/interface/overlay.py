@@ -68,7 +68,8 @@ def sprites():
                  [merged(gear(WHITE, INK)), button(PAPER, gear("#5a4a72", PAPER))])
     yield Sprite("spr_icon_exit", "common", (48, 42), exit_slider())
     yield Sprite("spr_task_icon", "common", (18, 18), task_icons())
-    yield Sprite("spr_mouse", "common", (36, 52), [hand(pressing=False), hand(pressing=True)], origin=(15, 11))
+    hands = [transform(hand(pressing), scale=0.68) for pressing in (False, True)]  # any larger hides what it carries
+    yield Sprite("spr_mouse", "common", (26, 36), hands, origin=(11, 8))
     yield Sprite("spr_speaker_icon", "common", (36, 30), [transform(speaker(), scale=1.2)])
     yield Sprite("spr_speaker_icon_small", "common", (22, 18), [transform(speaker(), scale=0.72)])
     yield Sprite("spr_tint", "common", (8, 8), [rect(-4, -4, 8, 8, WHITE)])

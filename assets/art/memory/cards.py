@@ -6,6 +6,7 @@ from pictures.words import picture
 from scenery import heart, sparkle
 
 SIDE = 74
+FACE = "#f3e5c4"  # the game brightens its picture, and turns this into paper
 PLAYER_COLOURS = ("#3f8fe8", "#f2604f")
 # In the order of the memory words. Both kinds of English share a sheet.
 PICTURES = {
@@ -45,7 +46,7 @@ def face():
     """Five letters reach almost from edge to edge, so only the corners are adorned."""
     corners = [transform(stroke("M-31-21v-4q0-6 6-6h4", GOLD, 1.8), circle(-25.5, -25.5, 1.3, GOLD), turn=90 * i)
                for i in range(4)]
-    return card(PAPER, circle(0, 0, 27, WHITE, opacity=0.55), transform(corners, scale=(1, 0.96)))
+    return card(FACE, circle(0, 0, 27, WHITE, opacity=0.4), transform(corners, scale=(1, 0.96)))
 
 
 def sprites():

@@ -7,7 +7,7 @@ from kit import (GOLD, PAPER, WHITE, circle, clipped, darker, ellipse, lighter, 
 from scenery import along, polar, tapered
 
 CORAL, TURQUOISE, PINK, SKY_BLUE = "#f4707a", "#3fc4c0", "#f9a3c6", "#62b4ea"
-SAND, WOOD = "#fbe3a8", "#c9966a"
+SAND, WOOD = "#eed399", "#c9966a"
 
 
 def frond(length, turn, colour):

@@ -2,7 +2,7 @@
 
 import random
 
-from characters.pen import form, tube
+from characters.pen import fluff, form, tube
 from kit import INK, PAPER, WHITE, ContactSheet, Sprite, circle, clipped, linear, rect, stroke, text, transform
 from kit.lettering import ink_span
 
@@ -35,10 +35,17 @@ def stick():
             form(tray, "#f58fa8", stroke("M-7 14l1.5 5M0 14v5M7 14l-1.5 5", PAPER, 1.6), line=1, depth=1)]
 
 
+def plate():
+    """Sets off the letter that a finished level grants, as the dark kitchen does those on the counter."""
+    return [form(fluff(0, 0, 29, 29, 16), PAPER), circle(0, 0, 27, "#f58fa8"),
+            circle(0, 0, 25, linear("#1d5060", "#2b7482"), stroke=INK, stroke_width=1)]
+
+
 def sprites():
     yield Sprite("spr_churros", "ft", (38, 62), [churro(letter) for letter in CAPITALS + CAPITALS.lower()],
                  origin=(19, 27), mask=(-19, -22, 19, 32))
     yield Sprite("spr_ft_stick", "ft", (28, 26), [stick()], origin=(14, 0))
+    yield Sprite("spr_ft_plate", "ft", (70, 70), [transform(plate(), at=(0, 4))], origin=(35, 31))
 
 
 def contact_sheets(art):

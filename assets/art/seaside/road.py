@@ -21,9 +21,9 @@ def road_layer(name, period, top, bottom, strata):
 
 
 def sky():
-    air = linear((0, "#58b9ee"), (0.26, "#9addf5"), (0.44, "#fff3d6"), (1, "#fff3d6"))
-    sun = [glow(215, -125, 120, WHITE, 0.7), glow(215, -125, 62, "#fff3a8", 1),
-           circle(215, -125, 23, radial((0.85, "#fffbe0"), (1, "#fffbe0", 0)))]
+    air = linear((0, "#4aa8e2"), (0.26, "#8acdea"), (0.44, "#f0e6cc"), (1, "#f0e6cc"))
+    sun = [glow(150, -136, 120, WHITE, 0.45), glow(150, -136, 62, "#fbeab0", 0.9),
+           circle(150, -136, 23, radial((0.85, "#fff0a8"), (1, "#fff0a8", 0)))]
     return Sprite("spr_ft_sky", "ft", (768, 448), [[rect(-384, -224, 768, 448, air), sun]], soft=True)
 
 
@@ -56,7 +56,7 @@ def sea(period=900):
 def shore(period=800):
     tide = Wave(period, -74, (2, 3), (7, 1.6), seed=2)
     surf = [tide.band(-30, "#9be9e0", drop=-7), stroke(tide.line(-7), WHITE, 1.2, opacity=0.7), tide.band(-30, WHITE),
-            tide.band(-30, "#efd9a8", drop=3), tide.band(-26, "#fdebbb", drop=8)]
+            tide.band(-30, "#e0c796", drop=3), tide.band(-26, "#f0dba6", drop=8)]
     bathers = [[beach.towel(x + 18, -52, towel), beach.parasol(x, -54, 42, colour, turn)]
                for x, colour, towel, turn in ((70, CORAL, SKY_BLUE, -9), (290, GOLD, PINK, 8),
                                               (470, SKY_BLUE, GOLD, -6), (670, PINK, TURQUOISE, 10))]
@@ -67,7 +67,7 @@ def shore(period=800):
 
 def promenade(period=900):
     dunes = Wave(period, -36, (2, 3), (5, 2.5), seed=5)
-    ground = [dunes.band(-10, "#fbe0a2"), dunes.band(-10, "#f5d492", drop=12)]
+    ground = [dunes.band(-10, "#edd192"), dunes.band(-10, "#e8c686", drop=12)]
     palms = [beach.palm(x, -28, height, lean, "#63c683", "#d2a67c")
              for x, height, lean in ((40, 140, 22), (78, 96, 30), (380, 150, -20), (560, 118, 18), (800, 128, -24))]
     huts = [[beach.beach_hut(170 + 52 * i, -27, colour) for i, colour in enumerate((SKY_BLUE, GOLD, PINK))],
@@ -85,9 +85,9 @@ def kerb(period, y, height):
 
 
 def road(period=640):
-    tarmac = "#c4b4bd"
+    tarmac = "#b5a5b0"
     surface = [rect(-2, -18, period + 4, 62, linear(lighter(tarmac, 0.12), tarmac)),
-               rect(-2, 42, period + 4, 130, linear(SAND, "#efc27f"))]
+               rect(-2, 42, period + 4, 130, linear(SAND, "#e2b474"))]
     marks = [[ellipse(x, y, 1 + 2 * size, 0.5 + 0.5 * size, darker(tarmac, 0.08))
               for x, y, size in scatter(period, -8, 36, 46, seed=1)],
              [rect(x + 10, 11, 40, 3, lighter(tarmac, 0.75), 1.5) for x in range(0, period, 80)]]
@@ -112,7 +112,7 @@ def near_dunes(period=760):
     dunes = Wave(period, 92, (2, 6), (3, 3), seed=1)
     grass = [beach.dune_grass(x, dunes(x) + 5, 34, "#77b86a") for x in (30, 58, 300, 470, 492, 660)]
     return road_layer("spr_ft_parallax_6", period, 48, 170,
-                      [rope_fence(130, 98), [dunes.band(172, "#f9dc9c"), dunes.band(172, "#e9b978", drop=4)], grass])
+                      [rope_fence(130, 98), [dunes.band(172, "#ebcb8c"), dunes.band(172, "#dcac6e", drop=4)], grass])
 
 
 def near_plants(period=880):
@@ -128,7 +128,7 @@ def near_plants(period=880):
 
 def close_tree():
     """It stands this side of the road, so its foot is always below the view."""
-    return Sprite("spr_ft_close_tree", "ft", (200, 486), [beach.palm(-22, 250, 408, 26, "#3aa86b", "#b9855c", 88)],
+    return Sprite("spr_ft_close_tree", "ft", (212, 486), [beach.palm(-10, 250, 408, 26, "#3aa86b", "#b9855c", 88)],
                   origin=(96, 236))
 
 

@@ -6,8 +6,8 @@ from kit import (GOLD, INK, PAPER, WHITE, Sprite, circle, clipped, darker, ellip
 from scenery import bunting, heart, polar, sparkle
 from seaside.churros import CRUST, DOUGH
 
-PAINT, TRIM, CHROME, KITCHEN = "#f4646f", "#35bfc0", "#dfe6f0", "#22606f"
-CHOCOLATE, TIMBER, TYRE = "#74422f", "#e3a868", "#4d4159"
+PAINT, TRIM, CHROME, KITCHEN = "#e85a68", "#2fb2b6", "#d3dbe8", "#22606f"
+VANILLA, CHOCOLATE, TIMBER, TYRE = "#f4e4c2", "#74422f", "#e3a868", "#4d4159"
 GAME_ORIGIN = (-13, -68)
 AXLES, WHEEL_RADIUS = (-4, 312), 27
 COUNTER = -86
@@ -52,7 +52,7 @@ def wheel():
 
 
 def mudguard(x):
-    return [form(f"M{x - 38} -14v-13a38 38 0 0 1 76 0v13h-7v-13a31 31 0 0 0 -62 0v13Z", PAPER, depth=1.6),
+    return [form(f"M{x - 38} -14v-13a38 38 0 0 1 76 0v13h-7v-13a31 31 0 0 0 -62 0v13Z", VANILLA, depth=1.6),
             gleam(f"M{x + 6} -61q14 3 22 15", 1.6, 0.9)]
 
 
@@ -69,7 +69,7 @@ def paintwork():
 def body():
     """The hatch is a hole, through which the hero is seen."""
     shell = path(BODY + HATCH, "#000", clip_rule="evenodd")
-    return [clipped(shell, form(BODY, PAPER, paintwork(), line=0, depth=4, shade=0.14)), stroke(BODY, INK, 2),
+    return [clipped(shell, form(BODY, VANILLA, paintwork(), line=0, depth=4, shade=0.14)), stroke(BODY, INK, 2),
             tube(HATCH, TIMBER, 2.4, 1.2)]
 
 
@@ -92,8 +92,8 @@ def counter():
 
 def menu_board():
     board = "M198-170H250q6 0 6 6V-102q0 6-6 6H198q-6 0-6-6V-164q0-6 6-6Z"
-    return [form(board, TIMBER), inked(rect(197, -165, 54, 64, "#bdeee6", 3), width=FINE),
-            circle(224, -134, 23, lighter("#bdeee6", 0.55)), cone_of_churros(215, -130, 0.8, -8),
+    return [form(board, TIMBER), inked(rect(197, -165, 54, 64, "#a5dfd8", 3), width=FINE),
+            circle(224, -134, 23, lighter("#a5dfd8", 0.55)), cone_of_churros(215, -130, 0.8, -8),
             cup_of_chocolate(235, -106, 0.66), sparkle(241, -152, 5, GOLD), sparkle(204, -111, 3.4, WHITE)]
 
 

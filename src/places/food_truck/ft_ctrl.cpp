@@ -34,6 +34,12 @@ ft_ctrl::ft_ctrl(game& g, vec2 at) : scene_controller(g, at, seaside())
         g.spawn<ft_game>("Instances_Letters", spot_position(pos, stop_spacing, i), groups[i]);
 }
 
+void ft_ctrl::draw_reward_card(canvas& world, const reward_card& prize, vec2 at, const draw_style& style) const
+{
+    world.draw(spr_ft_plate, 0, at, style);
+    scene_controller::draw_reward_card(world, prize, at, style);
+}
+
 foreground_ft::foreground_ft(game& g, vec2 at) : foreground(g, at, dunes()) {}
 
 } // namespace brindlecart

@@ -9,6 +9,7 @@ namespace brindlecart {
 class ft_ctrl final : public scene_controller {
 public:
     ft_ctrl(game& g, vec2 at);
+    void draw_reward_card(canvas& world, const reward_card& prize, vec2 at, const draw_style& style) const override;
 };
 
 class foreground_ft final : public foreground {

@@ -187,10 +187,10 @@ void ft_customer::draw_letter_slot(canvas& world) const
         world.draw(reached ? spr_letter_slot_gold_big : spr_letter_slot_gold, 0, pos + letter_slot, {.tint = c_gold});
 }
 
-/// Held high, clear of the happy face.
+/// Balanced on the head, clear of the happy face.
 void ft_customer::draw_churro(canvas& world) const
 {
-    const vec2 at = pos + vec2{walk_delay > 0 ? -8.0 : 14.0, -62};
+    const vec2 at = pos + vec2{-2, -64};
     world.draw(spr_ft_stick, 0, at + vec2{0, 7});
     world.draw(spr_churros, churro_frame(g, *carried), at);
 }

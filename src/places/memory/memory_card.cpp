@@ -24,7 +24,7 @@ void draw_face(canvas& world, const game& g, card_face face, vec2 at, double siz
         return;
     }
     const vec2 line = can_spell ? at + vec2{0, -6} : at;
-    draw_centred(world, small_letter_font(g), face.word->written_word, line, size, c_grey);
+    draw_centred(world, small_letter_font(g), face.word->written_word, line, size, c_dark_grey);
     if (can_spell)
         world.draw(spr_speaker_icon_small, 0, at + vec2{0, 12} * size, {.scale = size});
 }

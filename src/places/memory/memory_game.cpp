@@ -40,8 +40,10 @@ void memory_game::update()
 
     if (pairs_found() == memory_board::pair_count && !g.clock.count_down(end_game))
         finish();
-    else if (const auto guess = table.update())
-        guess->is_a_pair() ? award(*guess) : pass_the_turn();
+    else if (const auto guess = table.update(); guess && guess->is_a_pair())
+        award(*guess);
+    else if (guess)
+        pass_the_turn();
 }
 
 void memory_game::award(const memory_board::guess& pair)
