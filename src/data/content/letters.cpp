@@ -28,7 +28,7 @@ int alphabet_position(std::string_view letter)
     return found == alphabet.npos ? -1 : int(found);
 }
 
-sound recording(std::string_view name, language spoken)
+sound recording_named(std::string_view name, language spoken)
 {
     return all_sounds().named(std::string("snd_").append(name).append(suffix_of(spoken)));
 }
@@ -38,7 +38,7 @@ std::vector<sound> letter_recordings(std::string_view codes, language spoken)
     std::vector<sound> sounds;
     for (std::size_t start = 0; start < codes.size();) {
         const std::size_t end = std::min(codes.find(' ', start), codes.size());
-        sounds.push_back(recording(codes.substr(start, end - start), spoken));
+        sounds.push_back(recording_named(codes.substr(start, end - start), spoken));
         start = end + 1;
     }
     return sounds;
@@ -46,12 +46,13 @@ std::vector<sound> letter_recordings(std::string_view codes, language spoken)
 
 sound word_recording(std::string_view written_word, std::string_view picture, language spoken)
 {
-    return spoken == language::swedish ? recording(picture, spoken) : recording(as_asset_name(written_word), spoken);
+    return spoken == language::swedish ? recording_named(picture, spoken)
+                                       : recording_named(as_asset_name(written_word), spoken);
 }
 
 sound name_recording(std::string_view name, language spoken)
 {
-    return recording("mist_" + as_asset_name(name), spoken);
+    return recording_named("mist_" + as_asset_name(name), spoken);
 }
 
 } // namespace brindlecart

@@ -15,7 +15,7 @@ inline constexpr std::u32string_view alphabet = U"ABCDEFGHIJKLMNOPQRSTUVWXYZÅÄ
 int alphabet_position(std::string_view letter);
 
 /// "cat" is snd_cat_en in English.
-sound recording(std::string_view name, language spoken);
+sound recording_named(std::string_view name, language spoken);
 
 /// One recording for each code of a list like "s aaa g".
 std::vector<sound> letter_recordings(std::string_view codes, language spoken);
