@@ -6,7 +6,6 @@
 #include "journey/star.h"
 #include "runtime/camera.h"
 #include "runtime/music_player.h"
-#include "runtime/plain_kinds.h"
 #include "runtime/scene_flow.h"
 #include "runtime/sounds.h"
 
@@ -78,11 +77,7 @@ void need_level_end_art(game& g)
     need_cutscene_art(g, plan.film);
 }
 
-level_end::level_end(game& g, vec2 at) : sorting_parent(g, at, ending_of(g.scene.in_level).podium, 55)
-{
-    if (g.scene.in_level == level::food_truck)
-        g.spawn<graphic>("End", at, picture);
-}
+level_end::level_end(game& g, vec2 at) : sorting_parent(g, at, ending_of(g.scene.in_level).podium, 55) {}
 
 level_end::~level_end()
 {

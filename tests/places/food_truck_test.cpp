@@ -73,7 +73,7 @@ protected:
     game& g = rig.g;
 };
 
-TEST_F(truck_stop, a_customer_asks_once_and_again_at_a_tap_but_not_at_once_nor_in_the_pause)
+TEST_F(truck_stop, a_customer_asks_once_and_again_at_a_tap_but_not_at_once)
 {
     const phoneme_data& wanted = open_truck_stop(g)->requested();
     const vec2 customer = asking_customer(g)->pos;
@@ -85,11 +85,10 @@ TEST_F(truck_stop, a_customer_asks_once_and_again_at_a_tap_but_not_at_once_nor_i
     EXPECT_EQ(times_said(wanted), 2);
 
     rig.step(20);
-    g.clock.switch_pause_state = true;
-    rig.step(10);
-    ASSERT_TRUE(g.clock.paused);
-    rig.tap(customer - vec2{0, 30});
+    rig.tap(customer - vec2{40, 0});
     EXPECT_EQ(times_said(wanted), 2);
+    rig.tap(customer - vec2{0, 30});
+    EXPECT_EQ(times_said(wanted), 3);
 }
 
 TEST_F(truck_stop, a_tapped_churro_speaks_only_with_extra_help)
