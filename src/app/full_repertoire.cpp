@@ -1,6 +1,11 @@
 #include "app/full_repertoire.h"
 
+#include "generated/sprites.h"
+#include "hub/character_button.h"
+#include "hub/level_menu.h"
+#include "hub/menu_char_select.h"
 #include "hub/menu_main.h"
+#include "hub/van_menu.h"
 #include "journey/hero/look_alike.h"
 #include "journey/hero/player.h"
 #include "journey/hero/unicorn_friend.h"
@@ -17,6 +22,7 @@
 #include "runtime/emitters.h"
 #include "runtime/global_variables.h"
 #include "runtime/opening.h"
+#include "runtime/plain_kinds.h"
 #include "runtime/sounds.h"
 
 namespace brindlecart {
@@ -68,7 +74,22 @@ std::vector<repertoire::kind> all_kinds()
         kind<mw_foreground>("mw_foreground"),
 
         kind<menu_main>("menu_main"),
+        kind<chill_zone_sky>("chill_zone_sky"),
+        kind<graphic>("chill_zone_meadow", spr_chill_zone_meadow),
+        kind<van_menu>("van_menu"),
+        kind<van_companion>("ani_van_pos_drive", van_place::drive),
+        kind<van_companion>("ani_van_pos_door", van_place::door),
+        kind<van_companion>("ani_van_pos_roof_back", van_place::roof_back),
+        kind<van_companion>("ani_van_pos_roof_front", van_place::roof_front),
+        kind<road_sign>("road_sign"),
+        kind<road_button>("road_button"),
+        configured_kind<code_button, int>("code_button", "code"),
+        kind<level_menu>("level_menu"),
+        kind<graphic>("char_select_shore", spr_char_select_shore),
+        {"menu_char_select", open_char_select},
     };
+    for (int character = 0; character < character_count; ++character)
+        kinds.push_back(kind<character_button>(character_button_kinds[std::size_t(character)].name, character));
     for (const look_alike_kind& actor : look_alike_kinds)
         kinds.push_back(kind<look_alike>(actor.name, actor));
     for (const repertoire::kind& emitter : emitter_kinds())

@@ -1,0 +1,137 @@
+#include "hub/progress_rows.h"
+
+#include "generated/sounds.h"
+#include "generated/sprites.h"
+#include "runtime/sounds.h"
+
+namespace brindlecart {
+namespace {
+
+constexpr int cards_per_row = 10;
+constexpr double landing = 4; ///< an arrival bursts with fewer frames left than this
+constexpr double landed = -2;
+
+struct row_look {
+    int card_frame; ///< its place-holder is the frame before
+    sprite splinter;
+};
+
+row_look look_of(level shown)
+{
+    switch (shown) {
+    case level::woods: return {1, spr_part_unlock_1};
+    case level::cave: return {3, spr_part_unlock_2};
+    case level::dolls: return {7, spr_part_unlock_5};
+    case level::food_truck: return {9, spr_part_unlock_4};
+    case level::memory: return {11, spr_part_unlock_2};
+    default: return {5, spr_part_unlock_3};
+    }
+}
+
+/// One level's two rows as they are now.
+struct rows {
+    rows(const progress& won, level own_level, vec2 card_centre)
+        : centre(card_centre),
+          granted(won.in_play().unlocked.of(own_level)),
+          cards(won.cards_owned(own_level)),
+          places(level_unlockables(own_level)),
+          unlocks(std::min(granted.num, places)),
+          card_arrives(cards > 0 && won.unlock_card_location == own_level &&
+                       won.unlock_card_effect > progress::no_arrival),
+          unlock_arrives(unlocks > 0 && won.unlock_char_hat_location == own_level && won.unlock_char_hat_effect > 0)
+    {
+    }
+
+    vec2 card_place(int i) const
+    {
+        const int row = i / cards_per_row;
+        return centre + vec2{-45.0 + 10 * (i % cards_per_row), 78.0 + 14 * row};
+    }
+    vec2 unlock_place(int i) const { return centre + vec2{22.0 * i - 11 * (places - 1), 60}; }
+    int unlock_frame(int i) const { return int(granted.unlock_type[std::size_t(i)]) + 1; }
+
+    vec2 centre;
+    const level_unlock_entry& granted;
+    int cards;
+    int places;
+    int unlocks;
+    bool card_arrives;
+    bool unlock_arrives;
+};
+
+void card_menu_draw(canvas& world, const rows& won, int places, int card_frame)
+{
+    for (int i = 0; i < places; ++i) {
+        const bool filled = i < won.cards - int(won.card_arrives);
+        world.draw(spr_card_unlocked, filled ? card_frame : card_frame - 1, won.card_place(i));
+    }
+}
+
+void unlockable_menu_draw(canvas& world, const rows& won)
+{
+    for (int i = 0; i < won.places; ++i) {
+        const bool filled = i < won.unlocks - int(won.unlock_arrives);
+        world.draw(spr_unlockable_char_hat_icon, filled ? won.unlock_frame(i) : 0, won.unlock_place(i));
+    }
+}
+
+void burst(game& g, const particle_type& type, const rect& area)
+{
+    play_sfx(g, snd_gold_placement);
+    for (int i = 0; i < 16; ++i)
+        g.ps.burst(type, g.random.inside(area), 1, g.random);
+}
+
+} // namespace
+
+void draw_progress_rows(const game& g, canvas& world, level shown, vec2 card_centre)
+{
+    const rows won(g.progress, shown, card_centre);
+    const int places = g.progress.cards_in_all(shown);
+    const int last_row = (places - 1) / cards_per_row;
+    world.draw(spr_menu_progress_board, last_row, card_centre);
+    card_menu_draw(world, won, places, look_of(shown).card_frame);
+    unlockable_menu_draw(world, won);
+}
+
+void draw_arrivals(const game& g, canvas& world, level shown, vec2 card_centre)
+{
+    constexpr double spin = 18;
+    constexpr double first_seen = 55;
+    const rows won(g.progress, shown, card_centre);
+    if (const double left = g.progress.unlock_card_effect; won.card_arrives)
+        world.draw(spr_card_unlocked, look_of(shown).card_frame, won.card_place(won.cards - 1) + vec2{0, 0.7 * left},
+                   {.scale = 1 + 0.05 * left, .angle = spin * left});
+    if (const double left = g.progress.unlock_char_hat_effect; won.unlock_arrives && left < first_seen)
+        world.draw(spr_unlockable_char_hat_icon, won.unlock_frame(won.unlocks - 1),
+                   won.unlock_place(won.unlocks - 1) + vec2{0, 5 - 1.4 * left},
+                   {.scale = 1 + 0.025 * left, .angle = spin * left});
+}
+
+void land_arrivals(game& g, level shown, vec2 card_centre)
+{
+    const rows won(g.progress, shown, card_centre);
+    if (won.card_arrives && g.progress.unlock_card_effect < landing) {
+        g.progress.unlock_card_effect = landed;
+        g.particles.p_4e.picture = look_of(shown).splinter;
+        g.particles.p_4e.frames = particle_frames::first;
+        burst(g, g.particles.p_4e, rect{0, -5, 8, 5}.moved(won.card_place(won.cards - 1)));
+    }
+    if (won.unlock_arrives && g.progress.unlock_char_hat_effect < landing) {
+        g.progress.unlock_char_hat_effect = landed;
+        burst(g, g.particles.p_4e2, rect::around(won.unlock_place(won.unlocks - 1), {8, 8}));
+    }
+}
+
+void count_down_arrivals(game& g)
+{
+    progress& won = g.progress;
+    if (won.unlock_card_effect > progress::no_arrival)
+        won.unlock_card_effect -= g.clock.gs;
+    if (won.unlock_card_effect < 30 && won.unlock_char_hat_effect > progress::no_arrival)
+        won.unlock_char_hat_effect -= g.clock.gs;
+    if (g.input.pressed(verb::dash)) // shows the newest once more
+        won.unlock_char_hat_effect = 100;
+}
+
+} // namespace brindlecart

@@ -1,0 +1,220 @@
+#include "hub/settings_screen.h"
+
+#include "engine/graphics/text.h"
+#include "generated/sprites.h"
+#include "runtime/camera.h"
+#include "runtime/lettering.h"
+#include "runtime/music_player.h"
+#include "runtime/overlay/control.h"
+
+#include <utility>
+
+namespace brindlecart {
+namespace {
+
+constexpr int row_count = int(setting_row::count);
+constexpr std::string_view row_labels[row_count]{"language", "extra_help", "font", "v_music", "erase_data"};
+
+constexpr double row_spacing = 40;
+constexpr vec2 label_column{-145, 0};
+constexpr vec2 value_column{77, 0};
+
+/// One of `count` values, `step` further on and round at both ends.
+template <class Value>
+Value cycled(Value value, int step, int count)
+{
+    return Value(((int(value) + step) % count + count) % count);
+}
+
+std::string inline_sprite(sprite picture, int frame = 0)
+{
+    return '[' + std::string(picture->name) + ',' + std::to_string(frame) + ']';
+}
+
+double line_height()
+{
+    return measure_text(all_sprites(), "A", {.font = font_menu_regular}).y;
+}
+
+} // namespace
+
+void settings_screen::reset()
+{
+    vpos = setting_row::language;
+    erase_setting = erasure::nothing;
+    one_frame_delayed_press = false;
+}
+
+rect settings_screen::menu_band() const
+{
+    return rect::around(g.view.size() / 2, {180, g.view.cam_height / 2});
+}
+
+vec2 settings_screen::line_of(setting_row row) const
+{
+    const double block_height = row_count * row_spacing + line_height();
+    return g.view.size() / 2 + vec2{0, (int(row) + 0.5) * row_spacing - block_height / 2};
+}
+
+rect settings_screen::row_area(setting_row row) const
+{
+    const vec2 middle = line_of(row) + vec2{0, 3};
+    const double reach = std::min(line_height() + 20, row_spacing) / 2;
+    return {middle.x - 153, middle.y - reach, menu_band().right, middle.y + reach};
+}
+
+rect settings_screen::privacy_link() const
+{
+    rect link{6, 6, 110, 60};
+    if (const rect first_row = row_area(setting_row::language); link.overlaps(first_row))
+        link.bottom = first_row.top;
+    return link;
+}
+
+vec2 settings_screen::arrow(setting_row row, int way) const
+{
+    return line_of(row) + value_column + vec2{60.0 * way, 0};
+}
+
+vec2 settings_screen::pointer() const
+{
+    return (g.pointer.screen_mouse - g.screen.virt_screen()) / g.screen.win_scale;
+}
+
+/// In a narrow view the corner's controls reach into the band, and a tap on them must not change the language.
+bool settings_screen::pointer_inside_menu() const
+{
+    const overlay& corner = g.entities.first<camera>()->in_game_overlay();
+    const bool on_exit = g.scene.ingame > scene_mode::hub && points_at_control(g, corner.exit.knob());
+    if (on_exit || points_at_control(g, corner.settings.centre()))
+        return false;
+    return pointer().x > menu_band().left && pointer().x < menu_band().right;
+}
+
+std::optional<setting_row> settings_screen::row_under_pointer() const
+{
+    for (int row = 0; row < row_count; ++row)
+        if (row_area(setting_row(row)).contains(pointer()))
+            return setting_row(row);
+    return std::nullopt;
+}
+
+void settings_screen::take_input()
+{
+    if (g.pointer.tapped && privacy_link().contains(pointer()))
+        open_privacy_policy();
+
+    vpos = row_under_pointer().value_or(vpos);
+    const int by_keys = steered(verb::m_left, verb::m_right);
+    const bool pressed = take_press();
+    change(vpos, by_keys == 0 && pressed ? step_by_pointer() : by_keys);
+    vpos = cycled(vpos, steered(verb::m_up, verb::m_down), row_count);
+}
+
+int settings_screen::steered(verb back, verb forth) const
+{
+    const auto by = [&](int player) {
+        return g.input.opposing(back, forth, player) + g.input.opposing_repeat(back, forth, player);
+    };
+    return by(0) != 0 ? by(0) : by(1);
+}
+
+/// A touch acts in the frame after it began.
+bool settings_screen::take_press()
+{
+    const bool touched = std::exchange(one_frame_delayed_press, g.pointer.touch_1_pressed);
+    return touched || g.input.pressed(verb::accept, 0) || g.input.pressed(verb::accept, 1);
+}
+
+int settings_screen::step_by_pointer()
+{
+    if (!pointer_inside_menu())
+        g.clock.switch_pause_state = true;
+    else if (row_under_pointer())
+        return pointer().x > (line_of(vpos) + value_column).x ? 1 : -1;
+    return 0;
+}
+
+void settings_screen::change(setting_row row, int step)
+{
+    user_data_struct& ud = g.progress.ud;
+    switch (row) {
+    case setting_row::language:
+        if (step != 0) {
+            ud.set_language(cycled(ud.lang_setting, step, int(all_languages.size())));
+            g.loc.load_language(g.files, code_of(ud.loc));
+        }
+        break;
+    case setting_row::extra_help: ud.extra_help_setting = cycled(ud.extra_help_setting, step, 3); break;
+    case setting_row::letter_case: ud.font_setting = cycled(ud.font_setting, step, 2); break;
+    case setting_row::music_volume:
+        ud.v_msc = cycled(ud.v_msc, step, user_data_struct::top_step + 1);
+        restore_music_gain(g, 1);
+        break;
+    default: erase_setting = cycled(erase_setting, step, 3);
+    }
+}
+
+void settings_screen::open_privacy_policy()
+{
+    const bool swedish = g.progress.ud.loc == text_language::sv;
+    g.host.open_page(swedish ? "https://" BRINDLECART_PRIVACY_HOST "/the-brindlecart-integritetspolicy/"
+                             : "https://" BRINDLECART_PRIVACY_HOST "/the-brindlecart-privacy-policy/");
+}
+
+void settings_screen::draw(canvas& window) const
+{
+    const double scale = g.screen.win_scale;
+    window.draw(spr_tint, 0, g.screen.from_picture(g.view.size() / 2),
+                {.scale = 120 * scale, .tint = c_black, .alpha = 0.9});
+    draw_text(window, all_sprites(), g.loc.text("main", "privacy_policy"), g.screen.from_picture({20, 18}),
+              {.font = font_menu_thin, .tint = c_grey, .scale = scale});
+    for (int row = 0; row < row_count; ++row)
+        draw_row(window, setting_row(row));
+    if (erase_setting != erasure::nothing)
+        draw_erasure(window);
+}
+
+std::string settings_screen::value_label(setting_row row) const
+{
+    const user_data_struct& ud = g.progress.ud;
+    switch (row) {
+    case setting_row::language: return inline_sprite(spr_flags, int(ud.lang_setting));
+    case setting_row::extra_help:
+        if (ud.extra_help_setting == extra_help::none)
+            return g.loc.text("op", "no_help");
+        return inline_sprite(ud.extra_help_setting == extra_help::spoken ? spr_speaker_icon : spr_speaker_plus_letter);
+    case setting_row::letter_case: return inline_sprite(spr_letter_icon, int(ud.font_setting));
+    case setting_row::music_volume: return inline_sprite(spr_volume_icon, ud.v_msc);
+    default: return erase_setting == erasure::nothing ? g.loc.text("op", "erase_no") : "";
+    }
+}
+
+void settings_screen::draw_row(canvas& window, setting_row row) const
+{
+    const double scale = g.screen.win_scale;
+    draw_text(window, all_sprites(), g.loc.text("op", row_labels[int(row)]),
+              g.screen.from_picture(line_of(row) + label_column),
+              {.font = font_menu_regular, .valign = text_valign::middle, .scale = scale});
+    draw_centred(window, font_menu_regular, value_label(row), g.screen.from_picture(line_of(row) + value_column),
+                 scale);
+    window.draw(spr_button_gray_arrow, 0, g.screen.from_picture(arrow(row, -1)), {.scale = scale});
+    window.draw(spr_button_gray_arrow, 1, g.screen.from_picture(arrow(row, 1)), {.scale = scale});
+}
+
+void settings_screen::draw_erasure(canvas& window) const
+{
+    const double scale = g.screen.win_scale;
+    const vec2 line = g.screen.from_picture(line_of(setting_row::count));
+    const char* warning = erase_setting == erasure::cards ? "erase_warning_cards" : "erase_warning_all";
+    const int doomed = erase_setting == erasure::cards ? 3 : 5;
+    for (int i = 0; i < doomed; ++i) {
+        const vec2 along{(i - (doomed - 1) / 2.0) * spr_erase_data->size.x, 0};
+        window.draw(spr_erase_data, i, g.screen.from_picture(line_of(setting_row::erase) + value_column + along),
+                    {.scale = scale, .tint = c_red});
+    }
+    window.draw(spr_tint, 0, line, {.scale = {132 * scale, 2 * scale}, .tint = c_black});
+    draw_centred(window, font_menu_regular, g.loc.text("op", warning), line, scale);
+}
+
+} // namespace brindlecart
