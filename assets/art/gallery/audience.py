@@ -3,11 +3,11 @@
 from kit import INK, PAPER, WHITE, circle, ellipse, layer, mix, rect, stroke, transform
 from scenery.forms import form, oval
 
-HAZE = "#efe4ee"
+HAZE = "#cfc0dc"
 
 
 def pale(colour):
-    return mix(colour, HAZE, 0.22)
+    return mix(colour, HAZE, 0.15)
 
 
 def part(outline, colour, *markings):

@@ -4,7 +4,7 @@ from kit import GOLD, INK, PAPER, WHITE, circle, darker, ellipse, path, rect, st
 from scenery.forms import blade, form, lathed, oval, slab
 from scenery.outlines import glow
 
-MARBLE = "#f6efe6"
+MARBLE = "#eae1d4"  # the picture is shown 7 % brighter, which would burn out anything paler
 BRASS = "#e6b450"
 FOOT = -11  # where things stand, a little in front of the skirting
 
@@ -12,8 +12,8 @@ FOOT = -11  # where things stand, a little in front of the skirting
 def on_plinth(x, height, exhibit):
     """`exhibit` is drawn standing on (0, 0)."""
     top = FOOT - height
-    flutes = [stroke(f"M{x + across} {top + 11}V{FOOT - 12}", "#dccfca", 1.6) for across in (-8, 0, 8)]
-    return [ellipse(x + 3, FOOT, 28, 3.5, INK, opacity=0.18), glow(x, top - 30, 62, "#fffbe6", 0.5),
+    flutes = [stroke(f"M{x + across} {top + 11}V{FOOT - 12}", "#cdbfba", 1.6) for across in (-8, 0, 8)]
+    return [ellipse(x + 3, FOOT, 28, 3.5, INK, opacity=0.18), glow(x, top - 30, 62, "#fffbe6", 0.35),
             form(slab(x - 15, top, x + 15, FOOT), MARBLE, flutes),
             form(slab(x - 21, FOOT - 8, x + 21, FOOT, 2), MARBLE, shade=3),
             transform(exhibit, at=(x, top)), form(slab(x - 21, top - 1, x + 21, top + 6, 2), MARBLE, shade=3)]
@@ -64,7 +64,7 @@ def potted_palm(x, pot):
 
 
 def wall_lamp(x, y):
-    return transform(glow(0, -14, 54, "#fff6cf", 0.85), form(oval(0, 10, 4.5, 8), BRASS, shade=2),
+    return transform(glow(0, -14, 54, "#fff6cf", 0.7), form(oval(0, 10, 4.5, 8), BRASS, shade=2),
                      stroke("M0 10V-4", darker(BRASS, 0.1), 2.6),
                      form("M-12-24Q-6-20-4-25Q0-20 4-25Q6-20 12-24C12-8 7-3 0-3S-12-8-12-24Z", "#fff8dc", shade=2),
                      circle(0, -3, 2.6, BRASS), at=(x, y))

@@ -43,9 +43,9 @@ def woodwork(half, colour, panel_width):
 
 def alcove(colour):
     """The pale recess in which the word is read and the paintings hang."""
-    plaster = mix(PAPER, colour, 0.1)
-    pools = [glow(x, -118, 74, WHITE, 0.9) for x in (-70, 0, 70)]
-    flourish = [transform(stroke("M8 0H58q12 0 14-5", BRASS, 1.2), blade(12, 0, 10, 60, BRASS),
+    plaster = mix("#efdab4", colour, 0.04)
+    pools = [glow(x, -118, 74, "#f4eedc", 0.9) for x in (-70, 0, 70)]
+    flourish = [transform(stroke("M8 0H48q12 0 14-5", BRASS, 1.2), blade(12, 0, 10, 60, BRASS),
                           blade(12, 0, 10, 120, BRASS),
                           at=(0, -168), scale=(side, 1)) for side in (-1, 1)]
     return [path(ALCOVE, "none", stroke=darker(colour, 0.2), stroke_width=15, opacity=0.5),
@@ -83,7 +83,7 @@ def puzzle_walls():
                        exhibits.on_plinth(232, 56, exhibits.amphora()), exhibits.rope_barrier(190, 276),
                        exhibits.drape(344, CORNICE + 11, 1, "#f2b84b")])
     daisy = [ellipse(x, y, 2.8, 2.8, WHITE) for x, y in ((0, -4), (4, 0), (0, 4), (-4, 0))]
-    yield puzzle_wall("yellow", "#f8cd5e", "#4fa58b", "#7a62bd", [daisy, daisy],
+    yield puzzle_wall("yellow", "#eebb48", "#4fa58b", "#7a62bd", [daisy, daisy],
                       [exhibits.drape(-344, CORNICE + 11, -1, "#e0607a"), exhibits.potted_palm(306, "#d9566a"),
                        exhibits.on_plinth(-256, 50, exhibits.amphora()),
                        exhibits.on_plinth(220, 54, exhibits.balancing_shapes())])
@@ -127,7 +127,7 @@ def star_wall():
 
 def divider():
     """The column that ends a wall. Its bracket reaches left, over the opening."""
-    flutes = [stroke(f"M{x} -238V-38", "#e0d3cc", 2.2) for x in (-8, 0, 8)]
+    flutes = [stroke(f"M{x} -238V-38", "#cdbfba", 2.2) for x in (-8, 0, 8)]
     scrolls = [[form(oval(x, -252, 8), MARBLE, shade=2),
                 stroke(f"M{x} -252a2 2 0 1 1 3 2a4.5 4.5 0 1 1 1-6", BRASS, 1.1)]
                for x in (-17, 17)]
@@ -141,9 +141,9 @@ def divider():
 
 def far_window(x):
     outline = arch(x, -104, 62, 128)
-    view = [ellipse(x - 14, -104, 36, 24, "#bfe5c3"), ellipse(x + 24, -104, 30, 34, "#a9dab6"),
+    view = [ellipse(x - 14, -104, 36, 24, "#9fd3a6"), ellipse(x + 24, -104, 30, 34, "#86c49a"),
             ellipse(x - 6, -186, 16, 5, WHITE), ellipse(x - 2, -191, 8, 6, WHITE)]
-    return [path(outline, linear("#a9def5", "#ecf9f6")), clipped(path(outline, INK), view),
+    return [path(outline, linear("#86c8ea", "#cfe9e6")), clipped(path(outline, INK), view),
             stroke(f"M{x} -232V-104M{x - 31} -200h62M{x - 31} -152h62", WHITE, 2),
             path(outline, "none", stroke=WHITE, stroke_width=5), rect(x - 37, -104, 74, 5, WHITE, 2),
             path(f"M{x - 31} -99h62l40 83h-78Z", WHITE, opacity=0.2)]
@@ -153,14 +153,14 @@ def far_picture(x, y, width, height, colours):
     canvas = rect(x - width / 2, y - height / 2, width, height, colours[0])
     daubs = [circle(x - width / 5, y - height / 7, height / 4, colours[1]),
              path(f"M{x - width / 2} {y + height / 2}Q{x} {y - height / 5} {x + width} {y + height / 2}Z", colours[2])]
-    return [rect(x - width / 2 - 3, y - height / 2 - 3, width + 6, height + 6, "#ebcf94", 1.5), canvas,
+    return [rect(x - width / 2 - 3, y - height / 2 - 3, width + 6, height + 6, "#dbb060", 1.5), canvas,
             clipped(canvas, daubs)]
 
 
 def back_wall():
-    rose, sky, mint, lemon, lilac = "#f5b9bd", "#b5d9f0", "#b4e0c8", "#fbe9ad", "#d2c2ee"
-    drawing = [rect(0, CORNICE, 512, 230, linear("#dfd3e6", "#f3e9ec")), rect(0, -66, 512, 24, "#dccbdf"),
-               rect(0, -68, 512, 3, WHITE), rect(0, -42, 512, 28, linear("#ecd2ae", "#e3bd8c")),
+    rose, sky, mint, lemon, lilac = "#e89aa2", "#8fc0e2", "#8fcbab", "#ecd382", "#a992d9"
+    drawing = [rect(0, CORNICE, 512, 230, linear("#b9a8d4", "#d9c8dc")), rect(0, -66, 512, 24, "#b5a0cc"),
+               rect(0, -68, 512, 3, WHITE), rect(0, -42, 512, 28, linear("#d6b48c", "#d6a56e")),
                rect(0, -45, 512, 4, WHITE),
                far_window(64), far_window(320), far_picture(192, -176, 84, 54, (sky, lemon, mint)),
                far_picture(166, -118, 32, 30, (rose, PAPER, lilac)), far_picture(216, -118, 36, 30, (lemon, rose, sky)),
@@ -171,14 +171,14 @@ def back_wall():
 
 def ceiling():
     def skylight(x):
-        return [path(arch(x, -280, 84, 46), linear("#a9def5", "#e9f8fb"), stroke=WHITE, stroke_width=4),
+        return [path(arch(x, -280, 84, 46), linear("#6fbce6", "#b9e0ec"), stroke=WHITE, stroke_width=4),
                 stroke(f"M{x} -280v-46M{x} -280l-30-33M{x} -280l30-33", WHITE, 1.8),
                 path(arch(x, -280, 22, 11.5), BRASS),
                 [blade(x + 64, -300, 10, turn, BRASS) for turn in range(0, 360, 60)], circle(x + 64, -300, 2.5, PAPER)]
 
-    drawing = [rect(0, -336, 512, 68, linear("#e6d5c8", "#f7ebdc")), [skylight(x) for x in range(0, 512, 128)],
+    drawing = [rect(0, -336, 512, 68, linear("#c9ac9c", "#e0c9b0")), [skylight(x) for x in range(0, 512, 128)],
                rect(0, -281, 512, 13, MARBLE), rect(0, -281, 512, 1.5, BRASS),
-               [rect(x, -276, 4.5, 5, "#dccfca") for x in range(0, 512, 8)], rect(0, -268, 512, 3, INK, opacity=0.1)]
+               [rect(x, -276, 4.5, 5, "#c4b4b0") for x in range(0, 512, 8)], rect(0, -268, 512, 3, INK, opacity=0.1)]
     return layer("spr_artgal_ceil_over_gaps", GROUP, 512, -336, -265, [drawing])
 
 
@@ -208,6 +208,13 @@ def bench():
     return Sprite("spr_artgal_bench", GROUP, (144, 48), [drawing], origin=(72, 0))
 
 
+def squirrels_seat(x):
+    """A cushion on a column, with its top 40 above the ground."""
+    parts = [(slab(x - 9, -32, x + 9, 2), MARBLE), (slab(x - 14, -3, x + 14, 4), GOLD),
+             (slab(x - 16, -40, x + 16, -30, 5), "#d9455f")]
+    return [[form(outline, colour, shade=3, edge=0), inked(path(outline, "none"))] for outline, colour in parts]
+
+
 def podium(phase):
     swags = [stroke(f"M{x} -25q13 15 26 0", "#d9455f", 4) for x in range(-52, 27, 26)]
     blocks = [(slab(-52, -28, 52, -4), MARBLE, swags), (slab(-58, -7, 58, 1), MARBLE, None),
@@ -215,7 +222,7 @@ def podium(phase):
     return [ellipse(2, 1, 64, 4, INK, opacity=0.2), bunting((-52, -108), (52, -108), 8, 7, phase),
             [flag_pole(x, -30, 82) for x in (-52, 52)],
             [[form(*block, shade=3, edge=0), inked(path(block[0], "none"))] for block in blocks],
-            rosette(0, -17, colour="#3f7fbd")]
+            rosette(0, -17, colour="#3f7fbd"), squirrels_seat(54)]
 
 
 def sprites():

@@ -184,7 +184,7 @@ def frame(gilded):
     return [path(moulding, linear(lighter(colour, 0.35), colour, darker(colour, 0.15), end=(1, 1)),
                  fill_rule="evenodd"),
             rect(-21.5, -37, 43, 74, "none", stroke=darker(colour, 0.5), stroke_width=0.7),
-            inked(rect(-25, -41, 50, 82, "none", 1.5)), gilded and [beads, inked(corners, crests, width=0.9)]]
+            inked(rect(-25, -41, 50, 82, "none", 1.5)), gilded and beads, inked(corners, crests, width=0.9)]
 
 
 def group_card(names):

@@ -96,7 +96,7 @@ def name_card():
     buttons = [[circle(x, -12, 3, "#ff8fa8"), circle(x - 0.9, -12, 0.55, INK), circle(x + 0.9, -12, 0.55, INK)]
                for x in (-33, 33)]
     return [path(slab(-45, -19, 47, 27, 10), INK, opacity=0.3), path(outline, "none", stroke=INK, stroke_width=6.4),
-            form(outline, "#3b2d6b", shade=2, edge=0), path(outline, "none", stroke=PAPER, stroke_width=3), stitches,
+            form(outline, "#2b1f57", shade=2, edge=0), path(outline, "none", stroke=PAPER, stroke_width=3), stitches,
             buttons]
 
 

@@ -44,10 +44,10 @@ def hollow_tree():
     return [form(oak, BARK, grain(-190, -240, -44, -13, BARK), shade=10), hollow, window(-112, -116, 26, 26),
             door(-112, 38, 60, RED), ivy((-78, -16), (-84, -60), (-77, -110)),
             bough((-74, -92, 7), (-62, -98, 5), (-52, -97, 3)),
-            lantern(-55, -97, 4), form(birch, "#f7f0ea", dashes, shade=7),
+            lantern(-55, -97, 4), form(birch, "#fffaf2", dashes, shade=7),
             fairy_lights((-66, -212), (136, -216), 20, 9),
             crown(LEAVES, (-116, -262, 86, 44), (-196, -232, 58, 36), (-34, -244, 58, 34), (-122, -238, 52, 30)),
-            crown("#a5d96f", (166, -262, 66, 38), (130, -238, 48, 28), (214, -230, 48, 32)), stump(-14, -60, 23),
+            crown("#b8f56f", (166, -262, 66, 38), (130, -238, 48, 28), (214, -230, 48, 32)), stump(-14, -60, 23),
             form("M84-13Q84-50 104-54Q122-57 138-53Q156-44 156-13Z", STONE, moss(118, -52, 62)), hedgehog(60, -17)]
 
 
@@ -66,7 +66,7 @@ def castle_ruin():
             form(keep, STONE, courses(-17, -164, 94, -13, STONE), moss(80, -140, 44), shade=8),
             gate, banner, ivy((-8, -14), (0, -60), (-6, -104)), lantern(77, -104, 0),
             form("M200-13V-90H256V-72H272V-50H284V-13Z", STONE, courses(200, -97, 284, -13, STONE), moss(236, -92, 56)),
-            form("M168-13L172-60V-184H210V-60L214-13Z", "#d6cfe6", courses(168, -184, 214, -13, "#d6cfe6", 16),
+            form("M168-13L172-60V-184H210V-60L214-13Z", "#f0e6ff", courses(168, -184, 214, -13, "#f0e6ff", 16),
                  shade=7),
             stroke("M191-244v-24", "#5c4566", 1.4), path("M191-268q10-3 14 2t12 2q-8 8-14 4t-12 2Z", GOLD),
             form("M162-180Q184-208 191-248Q198-208 220-180Q191-174 162-180Z", "#ef7a9b",
@@ -152,7 +152,7 @@ def sleeping_stones():
         return [sleeping_face(x, y, size),
                 form(oval(x, y + 4 * size, 5.5 * size, 4.5 * size), lighter(colour, 0.15), shade=2)]
 
-    slate, sand, clay = "#8fb4d6", "#e3c39a", "#dba79a"
+    slate, sand, clay = "#a5dcf5", "#ffd99c", "#ffb5a0"
     crystals = [transform(form("M-5 0V-18L0-26L5-18V0Z", "#a5f5ea", path("M0-26V0H5V-18Z", "#6fdcd6"), shade=1),
                           at=(x, -11), turn=turn, scale=size)
                 for x, turn, size in ((16, -26, 0.9), (34, 24, 1), (25, 0, 1.4))]
@@ -192,8 +192,8 @@ def pumpkin_cottage():
     tree = [bough((-214, -190, 24), (-130, -216, 17), (0, -222, 12), (90, -216, 8), (164, -208, 4)),
             form("M-262-13Q-240-30-240-100Q-242-170-256-226H-206Q-198-150-204-90Q-206-30-184-13Z", BARK,
                  grain(-262, -226, -184, -13, BARK), shade=8),
-            leafy_underside(-116, -190, "#f5a65b"),
-            crown("#f5a65b", (-190, -256, 84, 42), (-250, -222, 48, 36), (-40, -244, 62, 30), (60, -238, 46, 24),
+            leafy_underside(-116, -190, "#ffb04a"),
+            crown("#ffb04a", (-190, -256, 84, 42), (-250, -222, 48, 36), (-40, -244, 62, 30), (60, -238, 46, 24),
                   (-116, -214, 58, 25),
                   (-180, -212, 40, 24), (168, -222, 30, 17))]
     chimney = [form("M2-90L0-130V-176H24V-130L26-90Z", "#e08a7a", courses(0, -176, 26, -90, "#e08a7a", 13, 8), shade=4),
@@ -216,7 +216,7 @@ def washing(x, top, hem, half, colour, markings):
 
 
 def old_boot():
-    leather = "#d98a57"
+    leather = "#f59a52"
     boot = "M-90-170H55V-92Q54-52 58-47Q70-44 96-46C138-50 152-36 148-20H-92Q-96-50-90-72Z"
     seams = path("M-90-66Q-50-66-46-22M104-46Q92-36 96-22M24-168V-84Q24-44 56-34", "none", stroke=CREAM,
                  stroke_width=1.2, stroke_dasharray="4 3")
@@ -287,7 +287,7 @@ def wheel(x, radius):
 
 
 def painted_wagon():
-    teal = "#3fc0c0"
+    teal = "#3fe0d6"
     garland = [[blade(x, -48, 9, turn, "#c9f5b0")
                 for turn in (-80, 80)] + [circle(x, -48, 3.4, PINK), circle(x, -48, 1.4, GOLD)]
                for x in range(-10, 110, 28)]
@@ -343,7 +343,7 @@ def tea_party():
                   [path(heart(114, y, 13), BLUE) for y in (-98, -74, -50)]),
              form(slab(40, -130, 176, -120, 5), WHITE, [circle(x, -125, 1.6, BLUE) for x in range(48, 172, 8)],
                   shade=2)]
-    pot_colour = "#6fa8f5"
+    pot_colour = "#8fdcff"
     pot = [bough((244, -70, 22), (268, -100, 15), (272, -146, 10), (286, -162, 8), colour=pot_colour),
            form("M182-186H240V-140Q262-70 250-13H186Q186-50 190-80Q192-110 182-140Z", pot_colour,
                 rect(180, -186, 64, 5, GOLD),
@@ -365,10 +365,10 @@ PLACES = [(hollow_tree, (-108, -112)), (castle_ruin, (38, -100)), (toadstools, (
 def reward_card(drawing, focus):
     outline, view = slab(-40, -56, 40, 56, 9), rect(-34, -50, 68, 100, INK, 5)
     scale = 0.4
-    scene = [rect(-34, -50, 68, 100, linear("#8a86dc", "#d9b4e6", "#ffe0c4")), rect(-34, 34, 68, 16, "#5cbb92"),
+    scene = [rect(-34, -50, 68, 100, linear("#8fd0ff", "#e6d6ff", "#fff0d0")), rect(-34, 34, 68, 16, "#5cbb92"),
              transform(drawing, at=(-focus[0] * scale, 40), scale=scale),
              transform(head(), at=(-17, 42), scale=0.75, turn=8)]
-    return [form(outline, "#7a62bd", shade=3, edge=0), inked(path(outline, "none")), clipped(view, scene),
+    return [form(outline, "#ffd84a", shade=3, edge=0), inked(path(outline, "none")), clipped(view, scene),
             rect(-34, -50, 68, 100, "none", 5, stroke=PAPER, stroke_width=1.6)]
 
 

@@ -9,7 +9,7 @@ from scenery.plants import fern, flower, foliage, mushroom, tuft
 
 GROUND = -13  # hiding places stand on the road's far verge
 LAMPLIGHT, FLAME = "#ffe08a", "#fff0a8"
-BARK, WOOD, STONE, MOSS, LEAVES, CREAM = "#b07d5c", "#dca468", "#c4bfd9", "#7fd08a", "#45b596", "#fff1d6"
+BARK, WOOD, STONE, MOSS, LEAVES, CREAM = "#d18d5a", "#f7b868", "#ddd5f5", "#8cf08f", "#3fd6a0", "#fff6dc"
 RED, PINK, BLUE, LILAC = "#ff6663", "#ff9fc0", "#62b8f0", "#b995f5"
 
 
@@ -172,7 +172,7 @@ def undergrowth(seed, left=-280, right=280):
                               [flower(x, y, 16, WHITE, lean=-2), flower(x + 8, y, 12, PINK, lean=2)],
                               tuft(x, y, 13, MOSS)))
 
-    turf = [path(billow(x, GROUND, 20, 5, 9, seed=x), chance.choice(("#5cbb92", "#66c496")))
+    turf = [path(billow(x, GROUND, 20, 5, 9, seed=x), chance.choice(("#4fd49a", "#5cdba0")))
             for x in range(left, right, 22)]
     return [turf, [plant(x + chance.uniform(-12, 12)) for x in range(left + 14, right - 10, 44)],
             [firefly(chance.uniform(left, right), chance.uniform(-150, -30)) for _ in range(7)]]

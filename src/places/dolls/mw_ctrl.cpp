@@ -2,6 +2,7 @@
 
 #include "generated/sprites.h"
 #include "places/dolls/mw_game.h"
+#include "runtime/plain_kinds.h"
 
 namespace brindlecart {
 namespace {
@@ -30,6 +31,9 @@ mw_ctrl::mw_ctrl(game& g, vec2 at) : scene_controller(g, at, misty_stage())
 {
     constexpr double spacing = 880;
     constexpr int places_left_out = 2;
+    constexpr vec2 roadside{130, -14};
+    g.spawn<graphic>("Game", at + roadside, spr_mw_signpost);
+
     const reading_lists& words = rd_words(g.progress.ud.lang_setting);
     const std::vector<const word_group_card*> places = g.progress.deal_doll_places();
     g.puzzle.puzzle_count = int(places.size()) - places_left_out;
