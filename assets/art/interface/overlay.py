@@ -36,7 +36,7 @@ def exit_slider():
 
 def task_icons():
     """Open, solved, and solved without a wrong try: each has a shape of its own as well as a colour."""
-    return [inked(circle(0, 0, 4.6, WHITE, fill_opacity=0.4), width=1.4),
+    return [inked(circle(0, 0, 4.6, WHITE, fill_opacity=0.6), width=1.4),
             [inked(circle(0, 0, 6, "#8fdc72"), width=1.4), stroke("M-2.8 .2L-.8 2.3L2.9-2.2", INK, 1.6)],
             [inked(star(0, 0.4, 7.6, 4.2, GOLD), width=1.3), circle(-1.2, -1.2, 1.2, WHITE, opacity=0.8)]]
 
@@ -53,7 +53,7 @@ def hand(pressing):
                inked(rect(-2, 18, 17.5, 6, "#f0604d", 2.5))]
     rays = [transform(stroke("M0-7V-10.5", INK, 4), stroke("M0-7V-10.5", GOLD, 2), at=(0, 3), turn=turn)
             for turn in (-80, -40, 0, 40, 80)]
-    return [pressing and rays, merged(glove), transform(details, at=(0, knuckles))]
+    return [pressing and rays, merged(glove, width=1.9), transform(details, at=(0, knuckles))]
 
 
 def speaker():

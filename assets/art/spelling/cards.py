@@ -7,6 +7,7 @@ from pictures.words import picture
 WIDTH, HEIGHT = 80, 112
 MASK = (-WIDTH / 2, -HEIGHT / 2, WIDTH / 2, HEIGHT / 2)
 PICTURE_Y, PICTURE_SIZE = -10, 58
+BACKING = "#3a3170"  # of empty frames: blue enough not to turn muddy over any world
 WORD_LENGTHS = (3, 4, 5)
 PICTURES = ("ant arm axe bat bed boat book box bus cap car cat cheese cup dog drum fire fly fox frog hat hen jet log "
             "mask mouse mud nut piano pig plant rat rose sausage saw seal snow sun taco train web wig").split()
@@ -25,8 +26,8 @@ def sprig():
 
 
 def crystals():
-    shard = [polygon([(-3, 4), (-3.6, -2), (0, -6), (3.6, -2), (3, 4)], "#6fe3e8"),
-             polygon([(-2.2, 3), (-2.7, -1.7), (0, -4.7), (0, 3)], "#d2fbfa", stroke="none")]
+    shard = [polygon([(-3, 4), (-3.6, -2), (0, -6), (3.6, -2), (3, 4)], "#f58fcb"),
+             polygon([(-2.2, 3), (-2.7, -1.7), (0, -4.7), (0, 3)], "#ffdcf0", stroke="none")]
     return [transform(shard, at=(side * 6, 1.5), turn=side * 50, scale=0.8) for side in (-1, 1)] + shard
 
 
@@ -36,7 +37,7 @@ def stars():
 
 WORLDS = {  # the border's colours from top to bottom, the glow behind the picture, the crest
     "woods": (("#6cc653", "#43a047"), "#e2f3bd", sprig),
-    "dl": (("#fb9a3f", "#e2583c"), "#ffdfb0", crystals),
+    "dl": (("#4cc9e8", "#3d7fe0"), "#ffdfb0", crystals),
     "uni": (("#f58fcb", "#a884ee", "#63b4f2"), "#ecdcfb", stars),
 }
 
@@ -99,9 +100,9 @@ def sprites():
                      origin=(34, 34 - PICTURE_Y))
     frames = {
         "spr_word_slot_empty": empty_frame(),
-        "spr_word_slot_empty_black": outline(INK, opacity=0.55),
+        "spr_word_slot_empty_black": outline(BACKING, opacity=0.7),
         "spr_word_slot__empty_big": [outline(WHITE, 3, opacity=0.55), ring(GOLD, 3.5, 3.5)],
-        "spr_card__lines": [outline(WHITE, opacity=0.35), ring(WHITE, 1.5, 2)],
+        "spr_card__lines": [outline(WHITE, opacity=0.35), ring(WHITE, 1.1, 1.8)],
     }
     for name, drawing in frames.items():
         yield Sprite(name, "spelling", (96, 128), [drawing], mask=MASK)

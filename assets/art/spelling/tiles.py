@@ -2,7 +2,7 @@
 
 from kit import (GOLD, INK, PAPER, WHITE, ContactSheet, Sprite, darker, inked, lighter, linear, path, rect,
                  stroke, transform)
-from spelling.cards import dashed
+from spelling.cards import BACKING, dashed
 
 TILE, SLOT, BIG_SLOT = 50, 54, 62
 BRICKS = (("#f9ac66", "#d9773a"), ("#8fd8f5", "#4a9fd6"), ("#f9b0cf", "#d970a4"))  # face and edge; none passes for gold
@@ -59,11 +59,11 @@ def setting(colour):
 
 
 def sprites():
-    yield Sprite("spr_letter_brick", "spelling", (62, 62), [brick(*colours) for colours in BRICKS], mask=box(TILE + 6))
-    yield Sprite("spr_letter_brick_all_gold", "spelling", (62, 62), [gold_brick()], mask=box(TILE + 6))
+    yield Sprite("spr_letter_brick", "spelling", (56, 62), [brick(*colours) for colours in BRICKS], mask=box(TILE + 6))
+    yield Sprite("spr_letter_brick_all_gold", "spelling", (56, 62), [gold_brick()], mask=box(TILE + 6))
     slots = {
         "": broken_frame(),
-        "_black": square(SLOT, INK, opacity=0.58),
+        "_black": square(SLOT, BACKING, opacity=0.74),
         "_gold": [broken_frame(), studs(SLOT)],
         "_big": [square(BIG_SLOT, WHITE, opacity=0.5), whole_frame(BIG_SLOT, WHITE)],
         "_ft_big": [square(BIG_SLOT, WHITE, opacity=0.3), whole_frame(BIG_SLOT, WHITE)],
@@ -71,7 +71,7 @@ def sprites():
         "_2": setting(PAPER),
         "_placed_gold": setting("#ffdc4f"),
         "_placed_gold_dark": setting("#eda128"),
-        "_hint": square(45, PAPER, opacity=0.8),
+        "_hint": square(45, PAPER, opacity=0.88),
     }
     for ending, drawing in slots.items():
         yield Sprite(f"spr_letter_slot{ending}", "slots", (72, 72), [drawing], mask=box(SLOT))
