@@ -30,7 +30,7 @@ def clouds():
            for i, (x, _, size) in enumerate(scatter(1024, 0, 0, 6, 3))]
     high = [cloud(x, y, width, shade="#dceefa", seed=i) for i, (x, y, width) in enumerate((
         (30, -318, 72), (262, -262, 84), (420, -338, 62), (590, -276, 70), (760, -246, 58), (900, -332, 88)))]
-    balloons = [balloon(690, -300, 14, "#f58fa8")]
+    balloons = [balloon(990, -292, 0.7, "#f58fa8")]
     return stacked_layer("spr_chill_zone_clouds_bottom", "hub", 1024, -372, -146, [low, high, balloons])
 
 
