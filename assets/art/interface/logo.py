@@ -2,9 +2,10 @@
 
 import random
 
+from characters.lounging import driving_croc
+from hub import van as hub_van
 from kit import (GOLD, INK, PAPER, WHITE, ContactSheet, Sprite, circle, clipped, darker, ellipse, group, inked, lighter,
                  linear, merged, path, radial, rect, star, stroke, text, text_width, transform)
-from pictures.words import picture
 from spelling.tiles import BRICKS, block, twinkle
 
 SIZE = (768, 448)
@@ -17,34 +18,11 @@ def flower(x, y, size, petal):
     return transform(petals, circle(0, 0, 0.3, GOLD if petal != GOLD else CORAL), at=(x, y), scale=size, turn=x * 7)
 
 
-def wheel(x):
-    return [circle(x, -11, 16.5, darker(TEAL, 0.65)), inked(circle(x, -9, 13, "#4a3f57"), circle(x, -9, 7.4, PAPER)),
-            circle(x, -9, 3.2, CORAL), stroke(f"M{x - 10} -11A10.3 10.3 0 0 1 {x - 3} -19", WHITE, 1.2, opacity=0.4)]
-
-
-def window(outline, passenger):
-    pane = path(outline, GLASS)
-    return [clipped(pane, pane, path("M-70-64H70V-61H-70Z", "#a5d5ec"), passenger), stroke(outline)]
-
-
 def van():
-    """Facing right, 140 long, with its wheels on y = 4."""
-    outline = "M-66-20V-52Q-66-74-44-74H30C52-74 58-62 63-44Q68-38 68-20Q68-11 59-11H-58Q-66-11-66-20Z"
-    body = path(outline, PAPER)
-    paint = [path("M-70-40H46Q60-40 70-26V0H-70Z", TEAL), rect(-70, -17, 140, 8, darker(TEAL)),
-             stroke("M-70-40H46Q60-40 70-26", GOLD, 3), stroke("M-58-66Q-54-70.5-44-70.5H-20", WHITE, 2),
-             stroke("M-22-22Q-12-34-2-25T20-28", "#a5e064", 1.6), flower(-14, -28, 7, WHITE),
-             flower(2, -23, 5.5, "#f9b0cf"), flower(15, -30, 5.5, GOLD), flower(-57, -30, 5.5, "#f9b0cf")]
-    luggage = inked(rect(-46, -89, 34, 13, CORAL, 3), rect(-39, -89, 4, 13, GOLD), rect(-23, -89, 4, 13, GOLD),
-                    rect(-9, -86, 30, 10, "#a884ee", 5), circle(16, -81, 5, "#cdb6f7"), rect(-52, -78, 80, 4, PAPER, 2),
-                    width=1.3)
-    return [luggage, body, clipped(body, paint), stroke(outline),
-            window("M-57-45V-56Q-57-64-49-64H-24V-45Z", picture("frog", -40, -52, 23)),
-            window("M-18-45V-64H16V-45Z", picture("hen", 3, -46, 37)),
-            window("M22-45V-64H34Q50-64 56-45Z", picture("fox", 36, -54, 24)),
-            wheel(-38), wheel(40),
-            inked(ellipse(66, -31, 3.4, 5.5, "#ffe773"), rect(58, -18, 15, 6, WHITE, 3),
-                  rect(-71, -18, 14, 6, WHITE, 3), rect(-68, -35, 4, 8, CORAL, 2), width=1.3)]
+    """The hub's van with its bunting taken in and the crocodile at the wheel. Its wheels stand on y = 0."""
+    cab = [hub_van.cab_inside(), clipped(path(hub_van.CAB_WINDOW, GLASS), transform(driving_croc(0), at=(36, -6)))]
+    return transform(hub_van.luggage(0), cab, hub_van.body(), hub_van.roof_rack(), hub_van.side_window(),
+                     hub_van.awning(), hub_van.doorway(), hub_van.fittings(), at=(35, -43))
 
 
 def cloud(x, y, scale):
@@ -119,8 +97,9 @@ def logo(article, tag_line, letters):
             for x, y, radius in ((-44, 105, 7), (-55, 102, 5), (-66, 106, 3.5))]
     stars = [inked(star(x, y, radius, radius / 2, GOLD), width=1.2)
              for x, y, radius in ((-180, 16, 7), (-96, 86, 5), (182, 34, 7), (140, -96, 8), (-72, -102, 6))]
-    return [landscape(), ellipse(40, 117, 70, 5, INK, opacity=0.2), dust, transform(van(), at=(40, 111), turn=-3),
-            spilt_letters(letters), stars, [twinkle(*each) for each in ((170, -104, 6), (-142, 30, 5), (146, 18, 5))],
+    return [landscape(), ellipse(52, 117, 84, 4, INK, opacity=0.2), dust,
+            transform(van(), at=(52, 117), turn=-2, scale=0.66),
+            spilt_letters(letters), stars, [twinkle(*each) for each in ((170, -104, 6), (-142, 30, 5), (160, 14, 5))],
             bouncing("Brindlecart", -42, 72),
             article and transform(merged(text(article, 0, 0, 26, WHITE), width=6, colour=WHITE),
                                   merged(text(article, 0, 0, 26, PAPER), width=2.2),
@@ -129,8 +108,9 @@ def logo(article, tag_line, letters):
 
 
 def window_icon():
+    """Only the cab: the whole van would be a smudge in a task bar."""
     plate = rect(-31, -31, 62, 62, linear("#62c3f0", "#d5f1f5"), 14)
-    return [plate, clipped(plate, ellipse(0, 38, 56, 22, "#6cc653")), transform(van(), at=(0, 21), scale=0.41),
+    return [plate, clipped(plate, rect(-31, 14, 62, 18, "#6cc653"), transform(van(), at=(-38, 29), scale=0.47)),
             group(rect(-31, -31, 62, 62, "none", 14), stroke=INK, stroke_width=2)]
 
 
