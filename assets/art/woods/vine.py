@@ -88,7 +88,7 @@ def _growth(joints, phase, wilt, arms, colour, low):
 
 
 def vine(phase=0, mood="cheeky", eyes=None, mouth=None, look=(-1, 0), lean=0, wilt=0, arms=0, length=LENGTH,
-         colour=GREEN, rooted=True, tendrils=True):
+         colour=GREEN, rooted=True, tendrils=True, headless=False):
     """The vine on the origin, about 90 wide and 136 high.
 
     It sways once as `phase` goes from 0 to 1. `lean` bends it to the right by degrees, `wilt` (0 to 1) browns it and
@@ -100,18 +100,19 @@ def vine(phase=0, mood="cheeky", eyes=None, mouth=None, look=(-1, 0), lean=0, wi
     x, y, heading = joints[-1]
     roots = merged([path(tapered([(foot, -4, 7), (foot * 1.2 + 3, 6, 4), (foot * 1.7, 15, 1.5)]), "#e8cf9f")
                     for foot in (-12, 0, 11)], width=1.3)
+    bud = head(mood, eyes, mouth, look, colour, wilt, nod=9 * math.cos(math.tau * phase))
     return [ellipse(0, 3, 38, 5, INK, opacity=0.16) if rooted else roots,
             _growth(joints, phase, wilt, arms, colour, tendrils), _strands(joints, colour),
             mound() if rooted else inked(path(blob(0, -2, 21, 8, 2), SOIL)),
-            transform(head(mood, eyes, mouth, look, colour, wilt, nod=9 * math.cos(math.tau * phase)), at=(x, y),
-                      turn=heading * 0.7)]
+            not headless and transform(bud, at=(x, y), turn=heading * 0.7)]
 
 
 def cut_vine(height=22, **pose):
     """(the stump, the part that falls) of a vine cut `height` above the ground, both still in place."""
     whole = vine(tendrils=False, **pose)
+    stems = _strands(spine(pose.get("phase", 0)), GREEN)
     wound = inked(ellipse(0, -height, 11, 2.8, "#e9f5b0"), width=1.3)
-    return ([clipped(rect(-34, -height, 68, height + 12, "#000"), _strands(spine(), GREEN)), mound(), wound],
+    return ([clipped(rect(-34, -height, 68, height + 12, "#000"), stems), mound(), wound],
             [clipped(rect(-200, -200, 400, 200 - height, "#000"), whole), wound])
 
 
