@@ -5,6 +5,7 @@ from props.woods.four_legs import Animal, Pose, plain_tail
 from props.woods.parts import cheek, eyes, prop, solid
 from scenery.faces import THROAT, TONGUE
 from scenery.forms import oval
+from woods.vine import mound
 
 BEAN = "M-29-2C-29-17-12-16 0-15C14-17 29-16 29 0C29 16 12 16 0 15C-14 17-29 14-29-2Z"
 
@@ -106,6 +107,7 @@ def dog_props():
                pup.draw(Pose(((-10, 4), (24, 0)), wag=-16, **digging)))
     yield prop("dog_tug", "seq_dog", (-52, -80, 62, 4),
                pup.draw(Pose(((18, 0), (25, 0)), ((12, 0), (20, 0)), tilt=4, sink=8, eyes="squeezed", nod=-8)))
+    yield prop("dog_heap", "seq_dog", (-36, -18, 36, 9), mound())
 
 
 def fox_props():

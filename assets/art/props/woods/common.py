@@ -19,7 +19,7 @@ def vine_parts():
     yield prop("bud_looking_up", SHARED, (-30, -50, 30, 32), head("curious", look=(-0.4, -1)))
     stump, top = cut_vine(phase=UPRIGHT, headless=True)
     yield prop("stump", SHARED, (-37, -28, 37, 9), stump)
-    yield prop("stem_cut", SHARED, (-42, -74, 42, 5), transform(top, at=(0, 22)))
+    yield prop("stem_cut", SHARED, (-42, -74, 46, 5), transform(top, at=(0, 22)))
 
 
 def hole():
@@ -46,7 +46,7 @@ def shout():
 def dust_cloud():
     return [merged(path(billow(0, 0, 36, 30, 10, 4), WHITE), width=0.9),
             path(billow(3, 12, 24, 13, 7, 1), "#ece4f2"),
-            stroke("M-20-8a8 8 0 0 1 11-9M8-14a8 8 0 0 1 12 7M-8 10a7 7 0 0 0 12 1", "#b9a9c9", 1.3)]
+            stroke("M-22 2a8 8 0 0 1 7-13M0-18a8 8 0 0 1 13 3M22 2a6 6 0 0 1-3 10", "#b9a9c9", 1.3)]
 
 
 def twinkles():

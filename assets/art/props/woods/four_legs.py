@@ -8,6 +8,8 @@ from kit import clipped, darker, ellipse, merged, path, stroke, transform
 from props.woods.parts import solid
 from scenery import tapered
 
+LEG_LENGTH = 27
+
 
 @dataclass
 class Pose:
@@ -45,7 +47,7 @@ class Animal:
 
     def leg(self, pose, hip, foot, shade):
         """Its line is left open at the hip, where it grows out of the body."""
-        hip_x, hip_y = self.place(pose, hip, 5)
+        hip_x, hip_y = self.place(pose, hip, self.height - LEG_LENGTH)
         x, y, width = hip_x + foot[0], -foot[1] - self.leg_width * 0.42, self.leg_width
         outline = tapered([(hip_x, hip_y, width * 1.35), ((hip_x + x) / 2 - 1.5, (hip_y + y) / 2 + 1, width),
                            (x, y, width * 0.95)])

@@ -22,7 +22,7 @@ def sunglasses():
 
 
 def rays():
-    return [transform(solid("M-10-42Q0-44 10-42Q12-41 11-39L2-63Q0-66-2-63L-11-39Z", RAY, shade=1.5), turn=45 * i)
+    return [transform(solid("M-9-41H9Q12-41 11-44L2-63Q0-66-2-63L-11-44Q-12-41-9-41Z", RAY, shade=1.5), turn=45 * i)
             for i in range(8)]
 
 

@@ -76,7 +76,7 @@ def holed_hedge():
 
 def sprites():
     yield prop("vine_ball", "seq_cat", (-44, -38, 36, 34), ball())
-    yield prop("vine_arch", "seq_fox", (-88, -122, 8, 7), half_arch())
+    yield prop("vine_arch", "seq_fox", (-88, -128, 8, 7), half_arch())
     yield prop("vine_bow", "seq_fox", (-64, -33, 64, 43), bow())
     yield prop("fox_whirl", "seq_fox", (-45, -32, 45, 38), whirl())
     yield prop("hedge", "seq_pig", (-96, -150, 96, 9), hedge())
