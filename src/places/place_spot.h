@@ -32,16 +32,4 @@ constexpr vec2 spot_position(vec2 controller, double spacing, int index)
     return controller + vec2{spacing * (index + 1), 0};
 }
 
-/// The records of one word group, in random order.
-template <class Record>
-std::vector<const Record*> shuffled_group(std::span<const Record> list, int word_group, random_source& random)
-{
-    std::vector<const Record*> members;
-    for (const Record& record : list) {
-        if (record.word_group == word_group)
-            members.push_back(&record);
-    }
-    return random.shuffled(std::move(members));
-}
-
 } // namespace brindlecart

@@ -3,6 +3,7 @@
 #include "places/dolls/mw_game.h"
 #include "places/dolls/mw_title.h"
 #include "rig/moves/dolls.h"
+#include "support/full_deck_run.h"
 
 #include <gtest/gtest.h>
 
@@ -49,15 +50,10 @@ protected:
 
 TEST(dolls_level, a_full_deck_plays_through_eight_different_places_to_the_hub)
 {
-    const rig_options machines[] = {{.seed = 1},
-                                    {.os = os_kind::android, .display{2400, 1080}, .seed = 2, .system_language = "sv"},
-                                    {.display{1024, 768}, .seed = 3, .hertz = 30}};
-    for (const rig_options& machine : machines) {
+    for (const rig_options& machine : assorted_machines()) {
         game_rig rig(machine);
         game& g = rig.g;
-        const deck_kind& deck = deck_kind_of(level::dolls, g.progress.ud.loc);
-        g.progress.in_play().decks[deck] = deck.full_deck();
-        rig.enter(room::level_5);
+        enter_with_a_full_deck(rig, room::level_5);
 
         std::set<int> places;
         for (const mw_hiding_place& place : g.entities.all<mw_hiding_place>())
@@ -65,12 +61,8 @@ TEST(dolls_level, a_full_deck_plays_through_eight_different_places_to_the_hub)
         EXPECT_EQ(places.size(), 8u);
         ASSERT_EQ(g.puzzle.puzzle_count, 8);
 
-        for (std::size_t i = 0; i < 8; ++i) {
-            const bool mistakes = i % 3 == 1;
-            solve_doll_place(rig, {.mistakes = mistakes});
-            EXPECT_EQ(g.puzzle.puzzle_icons[i], mistakes ? puzzle_icon::after_a_wrong_try : puzzle_icon::flawless);
-            EXPECT_FALSE(g.entities.exists<mw_title>());
-        }
+        solve_every_puzzle(rig, solve_doll_place);
+        EXPECT_FALSE(g.entities.exists<mw_title>());
         EXPECT_EQ(g.entities.count<mw_hiding_place>(), 2) << "those far behind are gone";
         wait_for(rig, "the hub", [&] { return g.current_room() == room::chill_zone; });
     }

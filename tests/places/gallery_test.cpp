@@ -3,6 +3,7 @@
 #include "places/gallery/artgal_game.h"
 #include "places/gallery/artgal_squirrel.h"
 #include "rig/moves/gallery.h"
+#include "support/full_deck_run.h"
 
 #include <gtest/gtest.h>
 
@@ -27,15 +28,10 @@ const hung_painting& painting_on(const artgal_game& wall, bool named)
 
 TEST(gallery, a_full_deck_plays_to_a_level_end_that_still_has_walls_behind_it)
 {
-    const rig_options machines[] = {{.seed = 1},
-                                    {.os = os_kind::android, .display{2400, 1080}, .seed = 2, .system_language = "sv"},
-                                    {.display{1024, 768}, .seed = 3, .hertz = 30}};
-    for (const rig_options& machine : machines) {
+    for (const rig_options& machine : assorted_machines()) {
         game_rig rig(machine);
         game& g = rig.g;
-        const deck_kind& deck = deck_kind_of(level::gallery, g.progress.ud.loc);
-        g.progress.in_play().decks[deck] = deck.full_deck();
-        rig.enter(room::level_4);
+        enter_with_a_full_deck(rig, room::level_4);
 
         std::set<int> groups;
         for (const artgal_game& wall : g.entities.all<artgal_game>())
@@ -43,11 +39,7 @@ TEST(gallery, a_full_deck_plays_to_a_level_end_that_still_has_walls_behind_it)
         EXPECT_EQ(groups.size(), 10u);
         ASSERT_EQ(g.puzzle.puzzle_count, 10);
 
-        for (std::size_t i = 0; i < 10; ++i) {
-            const bool mistakes = i % 3 == 1;
-            solve_gallery_wall(rig, {.mistakes = mistakes});
-            EXPECT_EQ(g.puzzle.puzzle_icons[i], mistakes ? puzzle_icon::after_a_wrong_try : puzzle_icon::flawless);
-        }
+        solve_every_puzzle(rig, solve_gallery_wall);
         rig.step(200);
         ASSERT_EQ(g.entities.count<artgal_squirrel>(), 1) << "only the one by the level end is left";
         const handle<artgal_squirrel> waiting = *g.entities.first<artgal_squirrel>();

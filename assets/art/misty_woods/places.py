@@ -41,9 +41,9 @@ def hollow_tree():
               ((138, -48), (164, -66), (140, -92), (166, -124), (146, -146), (162, -176), (138, -196))]
     hollow = [form(oval(-112, -176, 19, 22), lighter(BARK, 0.2), shade=2), ellipse(-112, -175, 14.5, 18, "#4d3a5c"),
               owl(-112, -159)]
-    return [form(oak, BARK, grain(-190, -240, -44, -13, BARK), shade=10), hollow, window(-112, -116, 26, 26),
+    return [bough((-74, -92, 7), (-62, -98, 5), (-52, -97, 3)),
+            form(oak, BARK, grain(-190, -240, -44, -13, BARK), shade=10), hollow, window(-112, -116, 26, 26),
             door(-112, 38, 60, RED), ivy((-78, -16), (-84, -60), (-77, -110)),
-            bough((-74, -92, 7), (-62, -98, 5), (-52, -97, 3)),
             lantern(-55, -97, 4), form(birch, "#fffaf2", dashes, shade=7),
             fairy_lights((-66, -212), (136, -216), 20, 9),
             crown(LEAVES, (-116, -262, 86, 44), (-196, -232, 58, 36), (-34, -244, 58, 34), (-122, -238, 52, 30)),
@@ -152,7 +152,7 @@ def sleeping_stones():
         return [sleeping_face(x, y, size),
                 form(oval(x, y + 4 * size, 5.5 * size, 4.5 * size), lighter(colour, 0.15), shade=2)]
 
-    slate, sand, clay = "#a5dcf5", "#ffd99c", "#ffb5a0"
+    slate, sand, clay = "#a5dcf5", "#e6dfd2", "#d9c9e0"
     crystals = [transform(form("M-5 0V-18L0-26L5-18V0Z", "#a5f5ea", path("M0-26V0H5V-18Z", "#6fdcd6"), shade=1),
                           at=(x, -11), turn=turn, scale=size)
                 for x, turn, size in ((16, -26, 0.9), (34, 24, 1), (25, 0, 1.4))]

@@ -26,7 +26,7 @@ def wisps(period, top, bottom, count, strength, thickness=22):
 def sky():
     """Drawn on the view's centre row."""
     period = 820
-    dusk = linear((0, "#3438b8"), (0.26, "#5f58e0"), (0.46, "#b877f0"), (0.6, "#ffa0d6"), (0.72, "#ffd0b0"))
+    dusk = linear((0, "#3438b8"), (0.26, "#5f58e0"), (0.42, "#b877f0"), (0.51, "#ffa0d6"), (0.58, "#ffd9a0"))
     stars = [sparkle(x, y, 1.6 + 2.6 * size * size, "#fffbe0") for x, y, size in scatter(period, -220, -50, 46, seed=4)]
     moon = [glow(430, -96, 96, "#fff6d6", 0.7), circle(430, -96, 25, "#fffbe3"),
             [circle(x, y, radius, "#f5e9cf")
@@ -80,7 +80,7 @@ def road():
               rect(-2, -22, period + 4, 34, linear("#f2c4b8", "#ffdcb8")),
               stones, grass_edge(period, -24, -19, grass, depth=3, seed=2),
               grass_edge(period, -22, -24, grass, 11, depth=-3, seed=4),
-              grass_edge(period, 12, 17, "#2dab96", seed=3), grass_edge(period, 14, 9, grass, 13, depth=-3, seed=7),
+              grass_edge(period, 12, 15, grass, seed=3), grass_edge(period, 14, 9, grass, 13, depth=-3, seed=7),
               tufts, daisies]
     return stacked_layer("spr_mw_running", GROUP, period, -30, 142, strata)
 
