@@ -1,0 +1,92 @@
+"""Drives a headless Chromium through its DevTools pipe."""
+
+import base64
+import fcntl
+import json
+import os
+import select
+import shutil
+import subprocess
+import tempfile
+
+PATIENCE = 60  # seconds
+FLAGS = ("--headless --remote-debugging-pipe --use-angle=swiftshader --enable-unsafe-swiftshader --no-first-run "
+         "--disable-background-networking --disable-component-update --disable-sync --disable-quic "
+         "--disable-dev-shm-usage --autoplay-policy=document-user-activation-required").split()
+
+
+def give_pipes(commands, answers):
+    """Chromium expects them as files 3 and 4."""
+    out_of_the_way = [fcntl.fcntl(pipe, fcntl.F_DUPFD, 10) for pipe in (commands, answers)]
+    for number, pipe in enumerate(out_of_the_way, start=3):
+        os.dup2(pipe, number)
+
+
+class Chromium:
+    """One tab with a profile of its own. `events` keeps all that the tab has reported."""
+
+    def __init__(self):
+        self.profile = tempfile.TemporaryDirectory(ignore_cleanup_errors=True)
+        commands, self.commands = os.pipe()
+        self.answers, answers = os.pipe()
+        as_root = ["--no-sandbox"] if os.geteuid() == 0 else []  # it refuses to start otherwise
+        self.process = subprocess.Popen(
+            [shutil.which("chromium") or "chromium-browser", *FLAGS, *as_root, f"--user-data-dir={self.profile.name}"],
+            preexec_fn=lambda: give_pipes(commands, answers), close_fds=False,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(commands)
+        os.close(answers)
+        self.unread, self.events, self.calls, self.attachment = b"", [], 0, {}
+        self.tab = self.call("Target.createTarget", url="about:blank")["targetId"]
+        self.attachment = self.call("Target.attachToTarget", targetId=self.tab, flatten=True)
+        for domain in ("Page", "Runtime", "Log", "Network"):
+            self.call(f"{domain}.enable")
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+        os.close(self.commands)
+        os.close(self.answers)
+        self.profile.cleanup()
+
+    def receive(self):
+        while b"\0" not in self.unread:
+            ready, _, _ = select.select([self.answers], [], [], PATIENCE)
+            more = os.read(self.answers, 1 << 20) if ready else b""
+            if not more:
+                raise TimeoutError("Chromium does not answer")
+            self.unread += more
+        message, self.unread = self.unread.split(b"\0", 1)
+        return json.loads(message)
+
+    def call(self, method, **params):
+        self.calls += 1
+        request = {"id": self.calls, "method": method, "params": params, **self.attachment}
+        os.write(self.commands, json.dumps(request).encode() + b"\0")
+        while (message := self.receive()).get("id") != self.calls:
+            self.events.append(message)
+        if "error" in message:
+            raise RuntimeError(f"{method}: {message['error']}")
+        return message["result"]
+
+    def evaluate(self, script):
+        result = self.call("Runtime.evaluate", expression=script, returnByValue=True, awaitPromise=True)
+        if "exceptionDetails" in result:
+            raise RuntimeError(result["exceptionDetails"])
+        return result["result"].get("value")
+
+    def touch(self, phase, *places):
+        self.call("Input.dispatchTouchEvent", type=phase, touchPoints=[{"x": x, "y": y} for x, y in places])
+
+    def screenshot(self, file):
+        file.write_bytes(base64.b64decode(self.call("Page.captureScreenshot")["data"]))
+
+    def reported(self, method):
+        return [event["params"] for event in self.events if event.get("method") == method]
+
+    def console(self, level):
+        """What the page and the browser have said at the level "error" or "warning"."""
+        said = [" ".join(str(part.get("value", part.get("description"))) for part in call["args"])
+                for call in self.reported("Runtime.consoleAPICalled") if call["type"] == level]
+        said += [log["entry"]["text"] for log in self.reported("Log.entryAdded") if log["entry"]["level"] == level]
+        return said + ([str(error) for error in self.reported("Runtime.exceptionThrown")] if level == "error" else [])
