@@ -2,16 +2,13 @@
 # machine's headers that it needs, since the others would clash with its own.
 set(borrowed_dir ${PROJECT_BINARY_DIR}/borrowed)
 file(MAKE_DIRECTORY ${borrowed_dir})
-find_path(stb_home stb/stb_image.h PATHS /usr/include /usr/local/include REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+find_path(stb_home stb/stb_vorbis.h PATHS /usr/include /usr/local/include REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 find_path(nlohmann_home nlohmann/json.hpp PATHS /usr/include /usr/local/include REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 foreach(library stb nlohmann)
     file(CREATE_LINK ${${library}_home}/${library} ${borrowed_dir}/${library} SYMBOLIC)
 endforeach()
 
 file(CONFIGURE OUTPUT ${borrowed_dir}/stb.c CONTENT [[
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb_image.h>
 #include <stb_vorbis.h>
 ]])
 add_library(web_libraries STATIC ${borrowed_dir}/stb.c)

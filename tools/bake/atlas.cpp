@@ -1,6 +1,8 @@
 #include "atlas.h"
 
 #include "cutting.h"
+#include "engine/graphics/codec/texel_codec.h"
+#include "engine/graphics/coverage.h"
 #include "rasterise.h"
 
 #include <algorithm>
@@ -16,7 +18,7 @@ using nlohmann::json;
 
 constexpr int largest_page = 4096;
 constexpr int border = 1;        ///< texels round each cut-out, so that filtering never meets a neighbour on the page
-constexpr int band_height = 256; ///< a page is shipped in bands, so that loading it takes little memory
+constexpr int band_height = 128; ///< a page is shipped in bands, which load side by side and take little memory
 constexpr int large_frame = 128 * 128; ///< game pixels; from here on, cutting a frame up pays
 
 /// A piece of a frame with its border and, once packed, its place. Pieces that look alike share one.
@@ -50,7 +52,7 @@ cut_frame cut_up(const bitmap& frame, int density, std::vector<cutout>& cutouts)
 {
     const bool large = frame.width * frame.height >= large_frame * density * density ||
                        std::max(frame.width, frame.height) + 2 * border > largest_page;
-    cut_frame result{.coverage = large ? map_coverage(frame) : ""};
+    cut_frame result{.coverage = large ? coverage::shortened(map_coverage(frame)) : ""};
     for (const box& area : large ? cut_into_pieces(frame) : std::vector{covered_box(frame)}) {
         const box bordered{area.x - border, area.y - border, area.width + 2 * border, area.height + 2 * border};
         if (area.width > 0)
@@ -127,13 +129,19 @@ void write_file(const std::filesystem::path& file, const std::string& bytes)
         throw std::runtime_error("cannot write " + file.string());
 }
 
+std::string pack_band(const bitmap& band)
+{
+    const std::uint8_t* first = &band.texels.front().red;
+    return codec::pack({{band.width, band.height}, {first, first + band.texels.size() * sizeof(texel)}});
+}
+
 json write_page(const bitmap& page, const std::filesystem::path& folder, const std::string& stem)
 {
     json bands;
     for (int top = 0; top < page.height; top += band_height) {
-        const std::string file = stem + "-" + std::to_string(bands.size()) + ".png";
+        const std::string file = stem + "-" + std::to_string(bands.size()) + ".band";
         write_file(folder / file,
-                   encode_png(crop(page, {0, top, page.width, std::min(band_height, page.height - top)})));
+                   pack_band(crop(page, {0, top, page.width, std::min(band_height, page.height - top)})));
         bands.push_back(file);
     }
     return {{"size", {page.width, page.height}}, {"bands", bands}};

@@ -47,7 +47,7 @@ std::vector<box> cut_into_pieces(const bitmap& frame)
 std::string map_coverage(const bitmap& frame)
 {
     const int columns = coverage::cells_along(frame.width);
-    std::string cells(std::size_t(columns * coverage::cells_along(frame.height)), '0');
+    std::string cells(std::size_t(columns * coverage::cells_along(frame.height)), coverage::blank);
     for (int y = 0; y < frame.height; ++y) {
         for (int x = 0; x < frame.width; ++x) {
             const int alpha = frame.at(x, y).alpha;

@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int densities[] = {1, 3};
-constexpr std::string_view format_version = "2"; ///< raise it when the same sheets would bake differently
+constexpr std::string_view format_version = "3"; ///< raise it when the same sheets would bake differently
 
 struct job {
     fs::path sheets;

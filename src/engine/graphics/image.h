@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/geometry.h"
-#include "engine/files/shipped_files.h"
 #include "engine/graphics/colour.h"
 
 #include <vector>
@@ -21,8 +20,5 @@ struct image {
     extent size;
     std::vector<std::uint8_t> bytes;
 };
-
-/// Throws a fatal_error when the file is missing or damaged.
-image read_png(const shipped_files& files, std::string_view name);
 
 } // namespace brindlecart

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/files/shipped_files.h"
 #include "engine/graphics/frame_picture.h"
 #include "engine/graphics/image.h"
 

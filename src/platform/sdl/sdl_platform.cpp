@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <stb/stb_image.h>
+
 namespace brindlecart {
 namespace {
 
@@ -33,6 +35,19 @@ shipped_files find_shipped_files()
     const std::filesystem::path installed = (home / BRINDLECART_INSTALLED_DATA).lexically_normal();
     const bool is_installed = !std::filesystem::exists(home / "data/icon.png") && std::filesystem::exists(installed);
     return shipped_files((is_installed ? installed : home / "data").string());
+}
+
+image read_png(const shipped_files& files, std::string_view name)
+{
+    const std::string file = files.read(name);
+    extent size;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()), int(file.size()), &size.width,
+                              &size.height, nullptr, image::channels),
+        stbi_image_free);
+    if (!pixels)
+        files.report_damaged(name, "it is not a whole PNG picture");
+    return {size, {pixels.get(), pixels.get() + std::size_t(size.width * size.height) * image::channels}};
 }
 
 std::unique_ptr<save_area> open_saves()

@@ -229,8 +229,8 @@ TEST(damaged_art, is_a_fatal_error_that_names_the_file)
     const std::pair<std::string, const char*> faults[]{{"common@1.json", nullptr},
                                                        {"common@1.json", "{\"pages\": ["},
                                                        {"common@1.json", R"({"pages": [{"size": [0, -1]}]})"},
-                                                       {"common@1-0-0.png", nullptr},
-                                                       {"common@1-0-0.png", "\x89PNG"}};
+                                                       {"common@1-0-0.band", nullptr},
+                                                       {"common@1-0-0.band", "not a band at all"}};
     for (const auto& [name, content] : faults) {
         fs::create_directories(folder / "art");
         fs::copy_file(BRINDLECART_DATA_DIR "/art/common@1.json", folder / "art/common@1.json");

@@ -1,5 +1,9 @@
 #include "engine/graphics/gl/atlas_library.h"
 
+#include "engine/graphics/codec/texel_codec.h"
+
+#include <future>
+
 #include <nlohmann/json.hpp>
 
 namespace brindlecart::gl {
@@ -21,19 +25,34 @@ extent read_size(const json& record)
     return {width, height};
 }
 
+image read_band(const shipped_files& files, const std::string& name, int width)
+{
+    std::optional<image> band = codec::unpack(files.read(name));
+    if (!band || band->size.width != width)
+        files.report_damaged(name, "it is not a whole band of its atlas page");
+    return std::move(*band);
+}
+
+/// A few bands are unpacked side by side, where the machine has threads.
 texture read_page(const shipped_files& files, const json& record)
 {
+    constexpr std::size_t side_by_side = 6;
+    const std::launch when = std::thread::hardware_concurrency() > 1 ? std::launch::async : std::launch::deferred;
     texture page(read_size(record));
+    const json& names = record.at("bands");
+    std::vector<std::future<image>> bands;
     int top = 0;
-    for (const json& band_name : record.at("bands")) {
-        const std::string name = "art/" + band_name.get<std::string>();
-        image band = read_png(files, name);
-        if (band.size.width != page.size().width || top + band.size.height > page.size().height)
-            files.report_damaged(name, "it has the wrong size");
-        const int height = band.size.height;
-        page.write_rows(top, std::move(band));
-        top += height;
+    for (std::size_t next = 0; next < names.size(); ++next) {
+        while (bands.size() < std::min(next + side_by_side, names.size())) {
+            bands.push_back(std::async(when, read_band, std::cref(files),
+                                       "art/" + names.at(bands.size()).get<std::string>(), page.size().width));
+        }
+        const image band = bands[next].get();
+        page.write_rows(top, band);
+        top += band.size.height;
     }
+    if (top != page.size().height)
+        throw std::out_of_range("height");
     return page;
 }
 
@@ -41,7 +60,9 @@ std::vector<frame_art> read_frames(const json& sheet, const std::vector<texture>
 {
     std::vector<frame_art> frames;
     for (const json& record : sheet.at("frames")) {
-        frame_art art{.size = read_size(sheet), .density = sheet.at("density"), .cells = record.at("coverage")};
+        frame_art art{.size = read_size(sheet),
+                      .density = sheet.at("density"),
+                      .cells = coverage::in_full(record.at("coverage").get<std::string>())};
         const int cells = coverage::cells_along(art.size.width) * coverage::cells_along(art.size.height);
         if (art.density < 1 || (!art.cells.empty() && art.cells.size() != std::size_t(cells)))
             throw std::out_of_range("coverage");

@@ -3,6 +3,8 @@
 #include "engine/graphics/coverage.h"
 #include "engine/graphics/gl/objects.h"
 
+#include <string>
+
 namespace brindlecart::gl {
 
 struct frame_piece {
@@ -25,7 +27,7 @@ struct frame_art {
     int density = 1;
     std::vector<frame_piece> pieces;
     rect bounds;       ///< round all the pieces
-    std::string cells; ///< a digit of `coverage` bits for each; only large frames have them
+    std::string cells; ///< a letter of `coverage` bits for each; only large frames have them
 };
 
 } // namespace brindlecart::gl

@@ -58,7 +58,7 @@ texture::texture(extent texels) : object(generate<glGenTextures, glDeleteTexture
     }
 }
 
-void texture::write_rows(int top, image rows)
+void texture::write_rows(int top, const image& rows)
 {
     glBindTexture(GL_TEXTURE_2D, name());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.size.width, rows.size.height, GL_RGBA, GL_UNSIGNED_BYTE,

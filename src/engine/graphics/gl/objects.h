@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -52,7 +53,7 @@ public:
     texture() = default;
     explicit texture(extent texels);
 
-    void write_rows(int top, image rows);
+    void write_rows(int top, const image& rows);
     GLuint name() const { return object.get(); }
     extent size() const { return area; }
 

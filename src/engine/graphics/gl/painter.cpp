@@ -34,7 +34,7 @@ painter::painter(device& drawing_device, atlas_library& library)
     : gpu(drawing_device), art(library), white({1, 1}), filled_square(frame_art::whole(white, 1))
 {
     white.write_rows(0, {{1, 1}, {255, 255, 255, 255}});
-    filled_square.cells = std::to_string(coverage::paint);
+    filled_square.cells = char(coverage::blank | coverage::paint);
 }
 
 void painter::paint_world(const canvas& world, const rect& view, const destination& into)
