@@ -7,18 +7,13 @@
 namespace brindlecart::gl {
 namespace {
 
-constexpr std::string_view vertex_source = R"(#version 300 es
+constexpr std::string_view vertex_preamble = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 place;
 layout(location = 2) in vec4 tint;
 out vec2 v_place;
 out vec4 v_tint;
-void main()
-{
-    gl_Position = vec4(position, 0.0, 1.0);
-    v_place = place;
-    v_tint = tint;
-})";
+)";
 
 constexpr std::string_view fragment_preamble = R"(#version 300 es
 precision highp float;
@@ -27,6 +22,29 @@ in vec2 v_place;
 in vec4 v_tint;
 out vec4 result;
 )";
+
+std::string vertex_shader(std::initializer_list<std::string> relayed)
+{
+    std::string declarations(vertex_preamble);
+    std::string steps = "gl_Position = vec4(position, 0.0, 1.0); v_place = place; v_tint = tint;";
+    for (const std::string& name : relayed) {
+        declarations.append("uniform vec4 ").append(name).append("; flat out vec4 relayed_").append(name).append(";\n");
+        steps.append("relayed_").append(name).append(" = ").append(name).append(";");
+    }
+    return declarations + "void main() {" + steps + "}";
+}
+
+std::string fragment_shader(std::string_view source, std::initializer_list<std::string> relayed)
+{
+    std::string declarations(fragment_preamble);
+    for (const std::string& name : relayed)
+        declarations.append("#define ")
+            .append(name)
+            .append(" relayed_")
+            .append(name)
+            .append("\nflat in vec4 " + name + ";\n");
+    return declarations.append(source);
+}
 
 owned_name compile(GLenum stage, std::string_view source)
 {
@@ -88,10 +106,11 @@ void render_target::resize(extent size)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colours.name(), 0);
 }
 
-program::program(std::string_view fragment_source) : object(glCreateProgram(), [](GLuint old) { glDeleteProgram(old); })
+program::program(std::string_view fragment_source, std::initializer_list<std::string> relayed)
+    : object(glCreateProgram(), [](GLuint old) { glDeleteProgram(old); })
 {
-    const owned_name vertex = compile(GL_VERTEX_SHADER, vertex_source);
-    const owned_name fragment = compile(GL_FRAGMENT_SHADER, std::string(fragment_preamble).append(fragment_source));
+    const owned_name vertex = compile(GL_VERTEX_SHADER, vertex_shader(relayed));
+    const owned_name fragment = compile(GL_FRAGMENT_SHADER, fragment_shader(fragment_source, relayed));
     glAttachShader(object.get(), vertex.get());
     glAttachShader(object.get(), fragment.get());
     glLinkProgram(object.get());

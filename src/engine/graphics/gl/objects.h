@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -94,7 +95,10 @@ private:
 class program {
 public:
     /// Throws a fatal_error when it doesn't compile.
-    explicit program(std::string_view fragment_source);
+    ///
+    /// `relayed` names vec4 inputs that the fragment shader reads without declaring them. They reach it by way of the
+    /// vertex shader, because software GL fetches a uniform anew for every few pixels, at twice the cost of all else.
+    explicit program(std::string_view fragment_source, std::initializer_list<std::string> relayed = {});
 
     void use() const { glUseProgram(object.get()); }
 

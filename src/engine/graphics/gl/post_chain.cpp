@@ -10,10 +10,9 @@ std::string masked(std::string_view source)
     return std::string(post_shaders::mask).append(source);
 }
 
-void set_mask(const program& shader, const effect_mask& mask, vec2 centre)
+void set_mask(const program& shader, const effect_mask& mask)
 {
-    shader.set("u_centre", {centre.x, centre.y});
-    shader.set("u_mask", {mask.power, mask.scale, mask.smoothness});
+    shader.set("u_mask", {mask.power, mask.scale, mask.smoothness, 0});
 }
 
 /// One channel of the effect's colour, which may lie beyond black and white. `turn` is 5 for red, 3 for green, 1 for
@@ -28,9 +27,8 @@ void set_colour_stage(const program& finish, const brightness_effect& brightness
 {
     const double gain = brightness.enabled ? brightness.value : 1;
     const double cast = colorize.enabled ? colorize.intensity * gain : 0;
-    finish.set("u_kept", {gain - cast});
-    finish.set("u_cast", {cast * colorize_channel(colorize, 5), cast * colorize_channel(colorize, 3),
-                          cast * colorize_channel(colorize, 1)});
+    finish.set("u_grading", {cast * colorize_channel(colorize, 5), cast * colorize_channel(colorize, 3),
+                             cast * colorize_channel(colorize, 1), gain - cast});
 }
 
 void set_dithering(const program& finish, const dithering_effect& effect)
@@ -38,7 +36,7 @@ void set_dithering(const program& finish, const dithering_effect& effect)
     const double ranks = std::pow(4, std::clamp(effect.mode, 0, 3));
     const double spread = 2 * effect.contrast / ranks;
     const double bias = 0.5 - spread * (ranks - 1) / 2 - effect.threshold;
-    finish.set("u_ranks", {ranks});
+    finish.set("u_pattern", {ranks, 0, 0, 0});
     finish.set("u_dither", {effect.enabled ? effect.intensity : 0, std::max(effect.levels - 1.0, 1.0), spread, bias});
 }
 
@@ -46,8 +44,8 @@ void set_grain(const program& finish, const noise_grain_effect& effect, double s
 {
     const double intensity = effect.enabled ? effect.intensity : 0;
     const double pattern = std::floor(std::abs(seconds * effect.speed) * 60);
-    finish.set("u_grain", {intensity, -intensity * effect.luminosity, effect.mix ? 0.5 : 0});
-    finish.set("u_grain_shift", {std::fmod(pattern * 389, 1021), std::fmod(pattern * 241, 1019)});
+    const double seed = std::fmod(pattern * 3889, 8191); // far from the last one, and small enough to add exactly
+    finish.set("u_grain", {intensity, -intensity * effect.luminosity, effect.mix ? 0.5 : 0, seed});
 }
 
 bool is_whole(vec2 v)
@@ -65,50 +63,56 @@ void clear_round(const rect& area, const destination& screen)
 
 post_chain::post_chain(device& drawing_device)
     : gpu(drawing_device),
-      motion_blur(masked(post_shaders::motion_blur)),
+      motion_blur(masked(post_shaders::motion_blur), {"u_mask", "u_smear"}),
       kawase(post_shaders::kawase_step),
-      masked_copy(masked(post_shaders::masked_copy)),
-      finish(post_shaders::finish),
-      even_pixels(post_shaders::even_pixels)
+      masked_copy(masked(post_shaders::masked_copy), {"u_mask"}),
+      finish(post_shaders::finish, {"u_grading", "u_cells", "u_dither", "u_grain", "u_pattern"}),
+      even_pixels(post_shaders::even_pixels, {"u_fit"})
 {
 }
 
 /// The colour stage is linear, so it gives the same after the Kawase blur as before it, and can join the last pass.
-void post_chain::present(render_target& game_picture, const frame_picture& frame, const destination& screen)
+void post_chain::present(const render_target& game_picture, const frame_picture& frame, const destination& screen)
 {
     const post_effects& effects = frame.effects;
+    const render_target* picture = &game_picture;
     if (effects.motion_blur.enabled && effects.motion_blur.radius > 0)
-        blur_motion(game_picture, effects.motion_blur, frame.view.size());
+        picture = &blur_motion(*picture, effects.motion_blur, frame.view.size());
+    material source{&picture->texels()};
     if (effects.kawase_blur.enabled && effects.kawase_blur.amount > 0)
-        blur_all_over(game_picture, effects.kawase_blur);
+        source = blur_all_over(*picture, effects.kawase_blur, frame.processing_size);
 
     prepare_finish(effects, frame.processing_size.as_vec2(), frame.seconds);
     if (frame.screen_area.size() == frame.processing_size.as_vec2()) {
         clear_round(frame.screen_area, screen);
-        gpu.stretch({&game_picture.texels()}, screen, frame.screen_area);
+        gpu.stretch(source, screen, frame.screen_area);
     } else {
-        spare.resize(frame.processing_size);
-        fill(spare, {&game_picture.texels()});
-        scale_to_screen(spare.texels(), frame.screen_area, screen);
+        finished.resize(frame.processing_size);
+        fill(finished, source);
+        scale_to_screen(frame.screen_area, screen);
     }
 }
 
-void post_chain::blur_motion(render_target& picture, const motion_blur_effect& effect, vec2 view_size)
+const render_target& post_chain::blur_motion(const render_target& picture, const motion_blur_effect& effect,
+                                             vec2 view_size)
 {
     const vec2 reach = polar(effect.radius, effect.angle);
     motion_blur.use();
-    motion_blur.set("u_reach", {reach.x / view_size.x, reach.y / view_size.y});
-    set_mask(motion_blur, effect.mask, effect.centre);
-    spare.resize(picture.size());
-    fill(spare, {&picture.texels()});
-    std::swap(picture, spare);
+    motion_blur.set("u_smear", {reach.x / view_size.x, reach.y / view_size.y, effect.centre.x, effect.centre.y});
+    set_mask(motion_blur, effect.mask);
+
+    // What is smeared sideways needs no more than a column to a game pixel.
+    const bool sideways = effect.angle == 0 && effect.mask.power <= 0;
+    smeared.resize({sideways ? int(std::lround(view_size.x)) : picture.size().width, picture.size().height});
+    fill(smeared, {&picture.texels()});
+    return smeared;
 }
 
-void post_chain::blur_all_over(render_target& picture, const kawase_blur_effect& effect)
+material post_chain::blur_all_over(const render_target& picture, const kawase_blur_effect& effect, extent full_size)
 {
     const auto shrunk = [&](int side) { return std::clamp(int(std::lround(side * effect.downscale)), 1, side); };
     for (render_target& target : small)
-        target.resize({shrunk(picture.size().width), shrunk(picture.size().height)});
+        target.resize({shrunk(full_size.width), shrunk(full_size.height)});
 
     kawase.use();
     kawase_step(picture.texels(), small[0], 0.25);
@@ -116,12 +120,13 @@ void post_chain::blur_all_over(render_target& picture, const kawase_blur_effect&
         kawase_step(small[0].texels(), small[1], effect.amount * (4 * iteration + 1));
         kawase_step(small[1].texels(), small[0], effect.amount * (4 * iteration + 3));
     }
+    if (effect.mask.power <= 0)
+        return {&small[0].texels(), sampling::smooth};
 
-    const bool limited = effect.mask.power > 0;
-    (limited ? masked_copy : gpu.plain()).use();
-    if (limited)
-        set_mask(masked_copy, effect.mask, {0.5, 0.5});
-    fill(picture, {&small[0].texels(), sampling::smooth, limited});
+    masked_copy.use();
+    set_mask(masked_copy, effect.mask);
+    fill(picture, {&small[0].texels(), sampling::smooth, true});
+    return {&picture.texels()};
 }
 
 /// `reach` is in the texels of `to`.
@@ -142,19 +147,18 @@ void post_chain::prepare_finish(const post_effects& effects, vec2 size, double s
     set_grain(finish, effects.noise_grain, seconds);
 }
 
-void post_chain::scale_to_screen(const texture& finished, const rect& area, const destination& screen)
+void post_chain::scale_to_screen(const rect& area, const destination& screen)
 {
     const vec2 size = finished.size().as_vec2();
     const vec2 scale{area.width() / size.x, area.height() / size.y};
     clear_round(area, screen);
     if (is_whole(scale)) {
         gpu.plain().use();
-        gpu.stretch({&finished}, screen, area);
+        gpu.stretch({&finished.texels()}, screen, area);
     } else {
         even_pixels.use();
-        even_pixels.set("u_size", {size.x, size.y});
-        even_pixels.set("u_scale", {std::max(scale.x, 1.0), std::max(scale.y, 1.0)});
-        gpu.stretch({&finished, sampling::smooth}, screen, area);
+        even_pixels.set("u_fit", {size.x, size.y, std::max(scale.x, 1.0), std::max(scale.y, 1.0)});
+        gpu.stretch({&finished.texels(), sampling::smooth}, screen, area);
     }
 }
 
