@@ -19,38 +19,42 @@ def ant():
 
 def axe():
     return [
-        (0.0, foley.repeated(lambda: foley.whoosh(0.2), 4, 0.2), "anticipation: the axe spins in"),
-        (1.0, foley.chop(), "action: the first chop"),
-        (1.45, foley.whoosh(0.25), "it swings again"),
-        (1.7, foley.chop().db(2), "the second chop"),
-        (1.95, foley.creak(0.6), "the vine leans"),
-        (2.6, foley.crash(), "pay-off: it hits the ground"),
-        (3.0, foley.ta_da(), "the way is clear"),
+        (0.0, foley.repeated(lambda: foley.whoosh(0.2), 4, 0.18), "anticipation: the axe spins in"),
+        (1.1, foley.chop(), "action: the first chop"),
+        (1.55, foley.whoosh(0.25), "it swings again"),
+        (1.8, foley.chop().db(2), "the second chop"),
+        (1.85, foley.slide(0.7, 600, 1200, 500).db(-4), "the vine somersaults"),
+        (2.3, foley.chop().db(-5), "the axe sticks in the stump"),
+        (2.6, foley.crash(), "pay-off: the vine hits the ground"),
+        (3.1, foley.tiptoe("C4 G3 C4 G3", 0.32).shaped(1, 0.4), "and hops off"),
+        (3.45, foley.boing(), "the handle is a springboard"),
+        (4.25, foley.ta_da(), "the way is clear"),
     ]
 
 
 def book():
     return [
-        (0.0, foley.slide(0.6, 1200, 500), "anticipation: a giant book drops"),
-        (0.6, foley.thud(110), "it lands"),
-        (0.9, foley.creak(0.45, 50, 95), "its cover opens"),
-        (1.4, foley.thud(150).db(-3), "and lies flat, a bridge"),
-        (1.6, foley.repeated(foley.flip, 6, 0.1), "action: the pages riffle"),
-        (2.2, foley.boing() + play("harp", "C5 E5 G5 C6 E6 G6", 0.08), "they flip the hero over the vine"),
-        (3.1, foley.ta_da("harp"), "pay-off: the hero lands"),
+        (0.0, foley.repeated(foley.flip, 6, 0.16), "anticipation: a giant book flaps down"),
+        (1.0, foley.thud(150).db(-3), "it lands behind the vine"),
+        (1.25, foley.creak(0.45, 50, 95), "action: its cover swings"),
+        (1.75, foley.thud(110) + foley.rustle(0.3), "and snaps shut"),
+        (2.05, play("wood block", "C5 A4", 0.22).db(-4), "it jiggles"),
+        (2.55, foley.flip() + play("harp", "C5 E5 G5 C6 E6 G6", 0.07), "it opens"),
+        (3.0, foley.ta_da("harp"), "pay-off: the vine is a picture"),
+        (3.75, foley.repeated(foley.flip, 6, 0.17).shaped(1, 0.3), "the book flaps away"),
     ]
 
 
 def cat():
     return [
-        (0.0, foley.entrance(), "a cat slinks in"),
-        (0.4, creatures.meow(), "anticipation: a cat crouches and wiggles"),
-        (1.15, foley.whoosh(0.35), "action: it pounces"),
-        (1.5, foley.thud(170) + foley.rustle(0.3), "onto the vine"),
-        (1.8, foley.repeated(lambda: foley.footstep(260) + foley.rustle(0.1), 3, 0.2), "three bats: 1.8, 2.0, 2.2"),
-        (2.45, foley.boing(300), "the vine is a ball, and bounces off"),
-        (2.7, foley.scamper(0.9) + creatures.purr(0.9).db(-4), "pay-off: the cat chases it"),
-        (3.3, creatures.meow(0.4).db(-6), "a last mew from afar"),
+        (0.0, foley.scamper(0.7).db(-4), "a cat runs in"),
+        (0.75, creatures.meow(), "anticipation: it mews, crouches and wiggles"),
+        (1.75, foley.whoosh(0.35), "action: it pounces"),
+        (2.1, foley.thud(170) + foley.rustle(0.45), "onto the vine"),
+        (2.7, foley.repeated(lambda: foley.footstep(260) + foley.rustle(0.1), 3, 0.25), "three bats: 2.7, 2.95, 3.2"),
+        (3.2, foley.boing(300), "the vine is a ball, and bounces off"),
+        (3.4, foley.scamper(0.9) + creatures.purr(0.9).db(-4), "pay-off: the cat chases it"),
+        (4.2, creatures.meow(0.4).db(-6), "a last mew from afar"),
     ]
 
 
@@ -85,6 +89,7 @@ def hat():
         (0.0, foley.slide(0.8, 1300, 450), "anticipation: a top hat drops"),
         (0.8, foley.thud(140), "over the vine"),
         (1.1, drum("snare", 20, 0.05).shaped(0.2, 1, 0.6).db(-7), "action: it quivers to a drum roll"),
+        (1.45, play("wood block", "C6 C6", 0.45).db(-4), "a wand taps it: 1.45, 1.9"),
         (2.15, foley.slide(0.3, 500, 1200), "it lifts"),
         (2.45, foley.pop(600) + foley.sparkle() + foley.cymbal(), "pay-off: only a flower is left"),
         (2.9, foley.ta_da("trumpet").db(-2), "the flower bows"),
@@ -93,46 +98,50 @@ def hat():
 
 def hen():
     return [
-        (0.0, foley.entrance(), "a hen flutters down"),
-        (0.4, creatures.cluck(), "anticipation: a hen struts in"),
+        (0.0, foley.repeated(creatures.wingbeat, 5, 0.15), "a hen flutters down"),
+        (0.55, creatures.cluck(), "anticipation: she eyes the vine"),
         (1.1, play("wood block", "G5 F5 E5 D5 C5 A4", 0.2), "action: six pecks, 1.1 to 2.1, the vine lower at each"),
-        (2.4, creatures.cackle(), "she sits and strains"),
-        (3.2, foley.pop(450).db(2), "pay-off: an egg"),
-        (3.4, foley.ta_da(), "she is proud"),
+        (2.35, creatures.cackle(), "she sits and strains"),
+        (3.1, foley.pop(450).db(2), "pay-off: an egg"),
+        (3.8, foley.pop(800) + foley.slide(0.12, 2000, 2600).db(-6), "it hatches"),
+        (4.0, foley.ta_da(), "she is proud"),
     ]
 
 
 def log():
     return [
-        (0.0, foley.rumble(1.6), "anticipation: a log rolls down the road"),
-        (1.4, foley.crash(), "action: it flattens the vine"),
-        (2.0, play("marimba", "C4 E4 D4 F4 E4 G4", 0.2), "the hero balances across: six steps, 2.0 to 3.0"),
-        (2.0, foley.slide(1.1, 600, 750, 560, 780, 620).db(-7), "wobbling"),
-        (3.3, foley.ta_da(), "pay-off: the hero hops down"),
+        (0.0, foley.rumble(0.9), "anticipation: a log tumbles down the road"),
+        (0.9, foley.thud(110), "it lands on its end"),
+        (1.1, foley.creak(0.7), "and teeters"),
+        (1.85, foley.crash(), "action: it flattens the vine"),
+        (2.8, play("marimba", "C4 E4 D4 F4 E4 G4", 0.17), "the hero balances across: six steps, 2.8 to 3.7"),
+        (2.8, foley.slide(0.9, 600, 750, 560, 780, 620).db(-7), "wobbling"),
+        (4.3, foley.ta_da(), "pay-off: the hero hops down"),
     ]
 
 
 def nut():
     return [
         (0.0, foley.slide(0.6, 1500, 700), "anticipation: a nut drops"),
-        (0.6, play("wood block", "E5 . E5 E5", 0.11).shaped(1, 0.4), "it bounces: 0.6, 0.82, 0.93"),
-        (1.3, foley.pop(500), "it sprouts"),
-        (1.5, play("marimba", "C4 E4 G4 C5 E5 G5 C6", 0.14) + foley.creak(1.0).db(-5), "action: a tree lifts the hero"),
-        (2.45, foley.rustle(0.4).db(3) + foley.sparkle(), "its crown bursts into leaf"),
-        (2.8, foley.slide(0.5, 1100, 500), "the hero slides down beyond the vine"),
-        (3.3, foley.ta_da(), "pay-off: and lands"),
+        (0.6, play("wood block", "E5 C5", 0.55), "on the vine's head, and on the road at 1.15"),
+        (1.75, foley.pop(500), "it cracks and sprouts"),
+        (2.35, play("marimba", "C4 E4 G4 C5 E5 G5 C6", 0.09) + foley.rustle(0.6), "action: a tree lifts the hero"),
+        (3.05, foley.creak(0.45), "it bends over the vine"),
+        (3.55, foley.boing(), "and springs back"),
+        (4.2, foley.ta_da(), "pay-off: the hero lands"),
     ]
 
 
 def pig():
     return [
-        (0.0, foley.entrance(), "a pig trots in"),
-        (0.45, creatures.oink(), "anticipation: a pig paws the ground"),
-        (1.15, foley.repeated(lambda: foley.hoof("G4"), 8, 0.09).shaped(0.5, 1), "action: it charges"),
-        (1.3, sing(creatures.PIG, "wi/12,22,20", 0.55).db(-3), "squealing"),
-        (1.9, foley.crash(), "through the vine"),
-        (2.5, creatures.oink(1).db(-5), "an oink from beyond"),
-        (2.9, foley.ta_da("bassoon"), "pay-off: a pig-shaped hole"),
+        (0.0, foley.scamper(0.7).db(-4), "a pig trots in"),
+        (0.7, creatures.oink(), "anticipation: it oinks and paws the ground"),
+        (1.1, foley.rustle(0.35), "the vine thickens into a hedge"),
+        (1.5, foley.repeated(lambda: foley.hoof("G4"), 8, 0.09).shaped(0.5, 1), "action: the pig charges"),
+        (1.65, sing(creatures.PIG, "wi/12,22,20", 0.55).db(-3), "squealing"),
+        (2.2, foley.crash(), "through the hedge"),
+        (2.75, creatures.oink(1).db(-5), "an oink from beyond"),
+        (3.1, foley.ta_da("bassoon"), "pay-off: a pig-shaped hole"),
     ]
 
 
@@ -152,7 +161,7 @@ def sun():
         (0.3, play("harp", "C4 G4 C5 E5 G5 C6", 0.12), "anticipation: the sun comes out"),
         (1.1, play("choir", "C5+E5+G5", 0.9) + foley.sparkle(), "action: it beams"),
         (1.5, noise(0.9, 5000).shaped(0, 1, 0).db(-14), "the vine sizzles"),
-        (2.0, play("muted trumpet", "G4 F#4 F4", 0.28, hold=0.45, bend=(0, 0, 0, 0, -3)), "and wilts: 2.0, 2.28, 2.56"),
+        (2.0, play("muted trumpet", "G4 F#4 F4", 0.5, hold=0.45, bend=(0, 0, 0, 0, -3)), "and wilts: 2.0, 2.5, 3.0"),
         (3.0, foley.thud(160).db(-3) + foley.rustle(0.25), "pay-off: it flops flat"),
-        (3.3, foley.ta_da("harp"), "the sun smiles"),
+        (3.5, foley.ta_da("harp"), "the sun smiles"),
     ]
