@@ -3,9 +3,10 @@
 from kit import INK, WHITE, circle, clipped, ellipse, inked, path, stroke, transform
 from props.woods.four_legs import Animal, Pose, plain_tail
 from props.woods.parts import cheek, eyes, prop, solid
+from scenery import blob
 from scenery.faces import THROAT, TONGUE
 from scenery.forms import oval
-from woods.vine import mound
+from woods.vine import SOIL, mound
 
 BEAN = "M-29-2C-29-17-12-16 0-15C14-17 29-16 29 0C29 16 12 16 0 15C-14 17-29 14-29-2Z"
 
@@ -28,8 +29,9 @@ def cat():
     ear = [solid("M3-17Q11-32 20-35Q26-22 22-7Z", fur, shade=2), path("M10-18Q14-26 18.5-29Q21-22 19-13Z", "#ffc9b0")]
 
     def head(kind, calling):
-        return [pair(ear), solid("M0-21C16-21 25-11 25 3C25 16 13 21 0 21S-25 16-25 3C-25-11-16-21 0-21Z", fur,
-                                 stroke("M-4-21v7M3-21v9M10-21v7", stripe, 3), ellipse(4, 12, 12, 9, "#ffe3a0"), shade=3),
+        return [pair(ear),
+                solid("M0-21C16-21 25-11 25 3C25 16 13 21 0 21S-25 16-25 3C-25-11-16-21 0-21Z", fur,
+                      stroke("M-4-21v7M3-21v9M10-21v7", stripe, 3), ellipse(4, 12, 12, 9, "#ffe3a0"), shade=3),
                 eyes(-7, 14, -1, kind), cheek(-13, 8), muzzle(4, 6, calling, "#f5808f", 0.85),
                 pair(stroke("M17 6l11-3M17 10l11 2", width=1.1), 2)]
 
@@ -56,7 +58,8 @@ def fox():
     fur, bib, dark = "#ff6d1f", "#fff8f0", "#55505c"
     ear = solid("M4-18Q12-33 23-37Q28-22 22-6Z", fur, path("M8-30L30-24V-40Z", dark),
                 path("M10-16Q14-24 19-27Q22-20 19-10Z", "#ffa82e"), shade=2)
-    mask = "M0-21C12-21 21-16 24-5Q27 4 33 9Q28 11 29 13C18 19 10 25 2 25S-16 19-28 13Q-27 11-32 9Q-26 4-24-5C-21-16-12-21 0-21Z"
+    mask = ("M0-21C12-21 21-16 24-5Q27 4 33 9Q28 11 29 13C18 19 10 25 2 25"
+            "S-16 19-28 13Q-27 11-32 9Q-26 4-24-5C-21-16-12-21 0-21Z")
 
     def head(kind, calling):
         return [pair(ear), solid(mask, fur, pair(path("M0 17C6 4 20 2 36 7V30H0Z", bib), 2), shade=2.4),
@@ -107,6 +110,9 @@ def dog_props():
                pup.draw(Pose(((-10, 4), (24, 0)), wag=-16, **digging)))
     yield prop("dog_tug", "seq_dog", (-52, -80, 62, 4),
                pup.draw(Pose(((18, 0), (25, 0)), ((12, 0), (20, 0)), tilt=4, sink=8, eyes="squeezed", nod=-8)))
+    clods = ((-11, 3, 6), (6, -9, 5), (10, 9, 4), (-5, -14, 2.6), (-2, 15, 2.6))
+    yield prop("dog_clods", "seq_dog", (-20, -20, 20, 20),
+               [solid(blob(x, y, size, size, seed=x), SOIL, shade=1.5) for x, y, size in clods])
     yield prop("dog_heap", "seq_dog", (-36, -18, 36, 9), mound())
 
 

@@ -44,7 +44,7 @@ def shout():
 
 
 def dust_cloud():
-    return [merged(path(billow(0, 0, 36, 30, 10, 4), WHITE), width=0.9),
+    return [merged(path(billow(0, 0, 36, 30, 10, 4), WHITE), width=0.7),
             path(billow(3, 12, 24, 13, 7, 1), "#ece4f2"),
             stroke("M-22 2a8 8 0 0 1 7-13M0-18a8 8 0 0 1 13 3M22 2a6 6 0 0 1-3 10", "#b9a9c9", 1.3)]
 
@@ -61,7 +61,7 @@ def sprites():
     yield prop("woods_stars", SHARED, (-32, -14, 32, 15), *(dizzy_stars(30 * i) for i in range(4)))
     yield prop("woods_bang", SHARED, (-27, -27, 27, 27), bang())
     yield prop("woods_shout", SHARED, (2, -22, 28, 22), shout())
-    yield prop("woods_cloud", SHARED, (-42, -36, 42, 36), dust_cloud())
+    yield prop("woods_cloud", SHARED, (-63, -54, 63, 54), transform(dust_cloud(), scale=1.5))
     yield prop("woods_twinkles", SHARED, (-38, -38, 38, 38), twinkles())
     yield prop("woods_shadow", SHARED, (-30, -5, 30, 5),
                ellipse(0, 0, 30, 5, radial((0.7, INK, 0.25), (1, INK, 0))))

@@ -46,6 +46,15 @@ def top_hat():
             inked(ellipse(0, -104, 47, 8, lighter(FELT, 0.2)))]
 
 
+def upturned_hat():
+    """Seen from its open side, but lying as the hat does, so that one can stand in for the other in mid-turn."""
+    crown = "M-40 0C-38 40-41 70-47 96Q0 112 47 96C41 70 38 40 40 0Z"
+    return transform(solid(crown, FELT, path("M-42 0H42V34Q0 48-42 34Z", "#d9354a"),
+                           path("M-31 110Q-24 60-26 0H-14Q-13 60-16 110Z", WHITE, opacity=0.24), shade=10),
+                     solid(oval(0, 6, 66, 17), lighter(FELT, 0.14), shade=3), inked(ellipse(0, 5, 38, 10, "#241c2c")),
+                     turn=180)
+
+
 def wand():
     return inked(rect(-3, -58, 6, 58, FELT, 2), rect(-3, -58, 6, 13, WHITE, 2))
 
@@ -53,7 +62,9 @@ def wand():
 def rabbit():
     ears = [transform(solid(oval(0, -17, 6.5, 18), WHITE, ellipse(0, -16, 3, 12, "#ffc0cf"), shade=1.5),
                       at=(side * 8, -30), turn=side * 13) for side in (-1, 1)]
-    return [ears, solid(oval(0, 2, 16, 18), WHITE, shade=2), solid(oval(0, -20, 20, 17), WHITE, shade=2),
+    paws = [solid(oval(side * 14, 0, 6.5, 5), WHITE, shade=1) for side in (-1, 1)]
+    return [ears, solid("M-15 0Q-16-16 0-16T15 0Q0 2-15 0Z", WHITE, shade=2), paws,
+            solid(oval(0, -20, 20, 17), WHITE, shade=2),
             eyes(-8, 8, -22, "open", 0.8), cheek(-13, -15, 0.8), cheek(13, -15, 0.8),
             inked(rect(-2.4, -13, 4.8, 5, WHITE, 1), width=1), stroke("M-5-14Q-2-11 0-15Q2-11 5-14", width=1.2),
             ellipse(0, -17, 2.4, 1.7, PETAL)]
@@ -74,6 +85,7 @@ def sprites():
     yield prop("book_picture", "seq_book", half, half_book(illustration()))
     yield prop("book_cover", "seq_book", half, cover())
     yield prop("top_hat", "seq_hat", (-70, -114, 70, 12), top_hat())
+    yield prop("top_hat_upturned", "seq_hat", (-68, -106, 68, 13), upturned_hat())
     yield prop("hat_wand", "seq_hat", (-5, -60, 5, 2), wand())
-    yield prop("hat_rabbit", "seq_hat", (-23, -67, 23, 22), rabbit())
+    yield prop("hat_rabbit", "seq_hat", (-23, -67, 23, 7), rabbit())
     yield prop("hat_daisy", "seq_hat", (-32, -84, 32, 3), daisy())

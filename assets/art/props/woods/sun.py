@@ -2,7 +2,7 @@
 
 from kit import GOLD, INK, WHITE, Sprite, inked, linear, path, stroke, transform
 from props.woods.parts import prop, solid
-from scenery import billow, glow
+from scenery import billow, glow, shaded
 from scenery.faces import face
 from scenery.forms import oval
 from woods.vine import vine
@@ -46,7 +46,7 @@ def sprites():
     yield prop("sun_sweat", "seq_sun", (-8, -11, 8, 11), sweat())
     yield Sprite("prop_sun_glow", "seq_sun", (120, 120), [glow(0, 0, 60, "#ffe96a", 0.9)], soft=True)
     yield prop("sun_veil", "seq_sun", (-38, -24, 38, 24),
-               solid(billow(0, 0, 34, 18, 8, 2), WHITE, shade=2)[0])
+               shaded(billow(0, 0, 34, 18, 8, 2), WHITE, 2, "#dcecf7"))
     yield prop("vine_drooping", "seq_sun", (-40, -136, 74, 10), vine(wilt=0.2, mood="sad"))
     yield prop("vine_wilting", "seq_sun", (-36, -104, 112, 10), vine(wilt=0.5, mood="yawning"))
     yield prop("vine_wilted", "seq_sun", (-40, -52, 138, 14), vine(wilt=1, mood="asleep"))

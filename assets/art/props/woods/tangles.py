@@ -38,9 +38,10 @@ def half_arch():
 
 
 def bow():
-    loop = solid("M4 0C16-26 52-40 60-18C68 8 34 18 4 4Z", GREEN, stroke("M22-16Q40-30 52-22", lighter(GREEN, 0.45), 2))
-    fold = inked(path("M14 0C26-12 44-17 47-10C49-1 30 5 14 0Z", darker(GREEN, 0.42)), width=1.2)
-    ribbon = solid("M2 4Q22 10 40 30L29 30L27 40Q14 20 0 12Z", GREEN, shade=2)
+    """In the pink of the vine's ruff, which stands out from the trees."""
+    loop = solid("M4 0C16-26 52-40 60-18C68 8 34 18 4 4Z", PETAL, stroke("M22-16Q40-30 52-22", lighter(PETAL, 0.5), 2))
+    fold = inked(path("M14 0C26-12 44-17 47-10C49-1 30 5 14 0Z", darker(PETAL, 0.36)), width=1.2)
+    ribbon = solid("M2 4Q22 10 40 30L29 30L27 40Q14 20 0 12Z", PETAL, shade=2)
     return [transform(ribbon, loop, fold, scale=(side, 1)) for side in (-1, 1)]
 
 
