@@ -17,6 +17,7 @@ class visit {
 public:
     explicit visit(const application_factory& make) : game(make({page, saves, files, sound.output()}))
     {
+        input.move_mouse({-1e4, -1e4}); // no pointer shows until there proves to be a mouse
         web::listen(events);
         page_tend_sound();
         page_raise_curtain();

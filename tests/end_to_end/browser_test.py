@@ -1,0 +1,149 @@
+"""Plays the built site in a headless Chromium, with real touch events, against a server on this machine.
+
+usage: browser_test.py SITE_FOLDER [TEST_NAME ...]
+"""
+
+import functools
+import http.server
+import sys
+import threading
+import time
+import unittest
+from pathlib import Path
+
+import walk
+from chromium import Chromium
+
+SITE = Path(sys.argv.pop(1)).resolve()
+SLOT = "brindlecart/ss0.json"
+
+# Page width and height, screen pixels to each, and the width of the view that the game fits to them.
+TABLET = (1024, 768, 1, 540)
+PHONE = (800, 360, 2, 600)
+
+CROCODILE_ON_THE_TABLET = (-125, -140)
+
+GLANCE = """(async () => {
+    const shot = await createImageBitmap(await (await fetch("data:image/jpeg;base64,%s")).blob());
+    const grid = new OffscreenCanvas(%d, %d).getContext("2d");
+    grid.drawImage(shot, 0, 0, grid.canvas.width, grid.canvas.height);
+    return [...grid.getImageData(0, 0, grid.canvas.width, grid.canvas.height).data].filter((_, i) => i %% 4 < 3);
+})()"""
+
+WATCH_THE_SOUND = """
+    const PlainContext = AudioContext;
+    AudioContext = class extends PlainContext {
+        constructor(...options) { super(...options); window.sound = this; }
+        createBufferSource() { window.soundsMade = true; return super.createBufferSource(); }
+    };"""
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *_):
+        pass
+
+
+class Browser(unittest.TestCase):
+    def setUp(self):
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=SITE))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+        self.address = f"http://127.0.0.1:{server.server_port}/"
+        self.browser = Chromium()
+        self.addCleanup(self.browser.close)
+
+    def open(self, device, first_script=""):
+        self.width, self.height, density, view_width = device
+        self.scale = self.width / view_width
+        self.browser.call("Emulation.setDeviceMetricsOverride", width=self.width, height=self.height,
+                          deviceScaleFactor=density, mobile=True)
+        self.browser.call("Emulation.setTouchEmulationEnabled", enabled=True)
+        self.browser.call("Page.addScriptToEvaluateOnNewDocument", source=first_script)
+        self.browser.call("Page.navigate", url=self.address)
+
+    def wait_until(self, script):
+        return walk.wait_for(script, lambda: self.browser.evaluate(script))
+
+    def wait_for_the_game(self):
+        self.wait_until("document.getElementById('curtain')?.hidden")
+
+    def glance(self):
+        shot = self.browser.call("Page.captureScreenshot", format="jpeg", optimizeForSpeed=True)["data"]
+        return self.browser.evaluate(GLANCE % (shot, *walk.GRID))
+
+    def tap(self, x, y):
+        self.browser.touch("touchStart", (self.width / 2 + x * self.scale, self.height / 2 + y * self.scale))
+        self.browser.touch("touchEnd")
+
+    def keep_screenshot(self, name):
+        (SITE.parent / "screenshots").mkdir(exist_ok=True)
+        self.browser.screenshot(SITE.parent / f"screenshots/{self._testMethodName}-{name}.png")
+
+    def stored(self, name):
+        return self.browser.evaluate(f"localStorage.getItem('{name}')")
+
+    def test_tablet(self):
+        self.open(TABLET, WATCH_THE_SOUND)
+        self.wait_for_the_game()
+        fresh_slot = self.stored(SLOT)
+        self.assertEqual(self.browser.evaluate("sound.state"), "suspended")
+        select = walk.walk_to_the_select(self)
+        self.tap(*CROCODILE_ON_THE_TABLET)
+        time.sleep(1)
+        walk.start_the_level(self, select)
+        self.wait_until("sound.state == 'running' && soundsMade")
+        played_slot = self.stored(SLOT)
+        self.assertNotEqual(played_slot, fresh_slot)
+
+        self.browser.touch("touchStart", (500, 600))
+        self.browser.touch("touchMove", (300, 100))
+        self.browser.touch("touchEnd")
+        self.assertEqual(self.browser.evaluate("[scrollY, visualViewport.scale, String(getSelection())]"), [0, 1, ""])
+
+        self.browser.evaluate("document.getElementById('curtain').remove()")
+        self.browser.call("Page.reload")
+        self.wait_for_the_game()
+        self.assertEqual(self.stored(SLOT), played_slot, "start-up reads the slot and writes it back")
+
+        self.assertEqual(self.browser.console("error"), [])
+        asked_for = [sent["request"]["url"] for sent in self.browser.reported("Network.requestWillBeSent")]
+        self.assertEqual([url for url in asked_for if not url.startswith((self.address, "data:"))], [])
+        self.assertLessEqual(sum(file.stat().st_size for file in SITE.iterdir()), 30 << 20)
+
+    def test_swedish_phone_that_is_put_away(self):
+        self.browser.call("Emulation.setUserAgentOverride", userAgent="phone", acceptLanguage="sv-SE")
+        self.open(PHONE, WATCH_THE_SOUND)
+        self.wait_for_the_game()
+        select = walk.walk_to_the_select(self)
+        self.assertIn('"sv"', self.stored("brindlecart/ud.json"))
+        self.assertEqual(self.browser.evaluate("[canvas.width, canvas.height]"), [1600, 720])
+
+        self.wait_until("sound.state == 'running'")
+        self.browser.call("Target.createTarget", url="about:blank")
+        self.wait_until("document.hidden && sound.state == 'suspended'")
+        time.sleep(1)
+        self.browser.call("Page.bringToFront")
+        self.wait_until("sound.state == 'running'")
+        self.assertFalse(walk.is_another_screen(self.glance(), select))
+        self.assertEqual(self.browser.console("error"), [])
+
+    def test_refused_storage(self):
+        self.open(TABLET, "Object.defineProperty(window, 'localStorage', {get() { throw new Error('not here'); }})")
+        self.wait_for_the_game()
+        walk.start_the_level(self, walk.walk_to_the_select(self))
+        self.assertIn("not here", " ".join(self.browser.console("warning")))
+
+    def test_plain_messages(self):
+        message = "document.getElementById('message')?.innerText"
+        self.browser.call("Network.setBlockedURLs", urls=["*.data"])
+        self.open(PHONE)
+        self.assertIn("could not be loaded", self.wait_until(message))
+        self.keep_screenshot("no-data")
+
+        self.open(PHONE, "HTMLCanvasElement.prototype.getContext = () => null")
+        self.wait_until(f"{message}.includes('WebGL 2')")
+
+
+if __name__ == "__main__":
+    unittest.main()

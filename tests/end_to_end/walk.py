@@ -1,0 +1,76 @@
+"""The way from the logo into a level, for a game that is seen only by its pixels.
+
+A `player` has three methods: `glance()` gives the colours of a coarse grid over the screen as one list of numbers,
+`tap(x, y)` takes game pixels from the middle of the view, and `keep_screenshot(name)` is for people to look at.
+"""
+
+import time
+from statistics import fmean as mean
+
+GRID = (24, 16)
+PATIENCE = 25  # seconds; a busy machine with no graphics card is slow
+
+ROAD_SIGN = (176, -40)
+FIRST_LEVEL_CARD = (-128, 0)
+PLAY_BUTTON = (176, 100)
+
+
+def wait_for(what, condition):
+    deadline = time.monotonic() + PATIENCE
+    while not (result := condition()):
+        if time.monotonic() > deadline:
+            raise AssertionError(f"waited in vain for {what}")
+        time.sleep(0.05)
+    return result
+
+
+def changed_share(one, other):
+    """Film grain is no change."""
+    return mean(abs(a - b) > 10 for a, b in zip(one, other))
+
+
+def is_another_screen(one, other):
+    return changed_share(one, other) > 0.3
+
+
+def is_at_rest(before, after):
+    return mean(after) > 60 and changed_share(before, after) < 0.15
+
+
+def settled_screen(player, name, unlike=None):
+    """Waits for a screen that neither fades nor glides, and is not the one before."""
+    def look_twice():
+        first = player.glance()
+        time.sleep(0.4)
+        second = player.glance()
+        return is_at_rest(first, second) and (unlike is None or is_another_screen(second, unlike)) and second
+
+    screen = wait_for(f"the {name}", look_twice)
+    player.keep_screenshot(name)
+    return screen
+
+
+def tap_away_from(player, screen, place):
+    """Buttons wake a moment after they appear, so this tries again until something comes of it."""
+    def tap_and_look():
+        player.tap(*place)
+        time.sleep(0.7)
+        return is_another_screen(player.glance(), screen)
+
+    wait_for(f"a tap at {place} to lead somewhere", tap_and_look)
+
+
+def walk_to_the_select(player):
+    logo = settled_screen(player, "logo")
+    van = settled_screen(player, "van", unlike=logo)
+    tap_away_from(player, van, ROAD_SIGN)
+    road = settled_screen(player, "road", unlike=van)
+    tap_away_from(player, road, FIRST_LEVEL_CARD)
+    return settled_screen(player, "select", unlike=road)
+
+
+def start_the_level(player, select):
+    tap_away_from(player, select, PLAY_BUTTON)
+    wait_for("the level", lambda: mean(glance := player.glance()) > 100 and is_another_screen(glance, select))
+    time.sleep(2)
+    player.keep_screenshot("level")
