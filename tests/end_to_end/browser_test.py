@@ -17,9 +17,9 @@ from chromium import Chromium
 SITE = Path(sys.argv.pop(1)).resolve()
 SLOT = "brindlecart/ss0.json"
 
-# Page width and height, screen pixels to each, and the width of the view that the game fits to them.
-TABLET = (1024, 768, 1, 540)
-PHONE = (800, 360, 2, 600)
+# The page's width and height, the screen pixels to each of its own, and the height of the view that the game fits.
+TABLET = (1024, 768, 1, 406)
+PHONE = (800, 360, 2, 320)
 
 CROCODILE_ON_THE_TABLET = (-125, -140)
 
@@ -54,8 +54,8 @@ class Browser(unittest.TestCase):
         self.addCleanup(self.browser.close)
 
     def open(self, device, first_script=""):
-        self.width, self.height, density, view_width = device
-        self.scale = self.width / view_width
+        self.width, self.height, density, view_height = device
+        self.scale = self.height / view_height
         self.browser.call("Emulation.setDeviceMetricsOverride", width=self.width, height=self.height,
                           deviceScaleFactor=density, mobile=True)
         self.browser.call("Emulation.setTouchEmulationEnabled", enabled=True)

@@ -8,7 +8,7 @@ import time
 from statistics import fmean as mean
 
 GRID = (24, 16)
-PATIENCE = 25  # seconds; a busy machine with no graphics card is slow
+PATIENCE = 90  # seconds; a busy machine with no graphics card is slow
 
 ROAD_SIGN = (176, -40)
 FIRST_LEVEL_CARD = (-128, 0)
