@@ -39,6 +39,12 @@ void character_button::update()
     hub_button::update();
 }
 
+void character_button::draw(canvas& world)
+{
+    world.draw(spr_chill_zone_shadow, 0, pos);
+    world.draw(picture, frame, pos, style());
+}
+
 void character_button::act()
 {
     g.progress.in_play().character = character;

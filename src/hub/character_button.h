@@ -21,6 +21,7 @@ class character_button final : public hub_button {
 public:
     character_button(game& g, vec2 at, int own_character);
     void update() override;
+    void draw(canvas& world) override;
 
     bool is_owned() const;
 

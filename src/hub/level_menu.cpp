@@ -141,6 +141,7 @@ void level_menu::draw(canvas& world)
     if (g.view.right() < pos.x - reach)
         return;
     draw_road(world);
+    draw_garland(world);
     draw_folders(world);
     draw_cards(world);
 }
@@ -151,6 +152,15 @@ void level_menu::draw_road(canvas& world) const
     ground.draw(world, g.view, pos);
     world.draw(spr_chill_zone_van_edge, van_frame, van_pos());
     world.draw(spr_button_gray_arrow_small, 0, van_pos() + vec2{11, -16});
+}
+
+void level_menu::draw_garland(canvas& world) const
+{
+    const vec2 first = folder_area(0).centre();
+    const double spacing = (folder_area(level_folder_count - 1).centre().x - first.x) / (level_folder_count - 1);
+    constexpr double thicket = -440; // where it is tied, out of sight
+    for (double x = first.x + spacing * (level_folder_count - 0.5); x + spacing / 2 > pos.x + thicket; x -= spacing)
+        world.draw(spr_menu_garland, 0, {x, first.y - 10}, {.scale = {spacing / spr_menu_garland->size.x, 1}});
 }
 
 void level_menu::draw_folders(canvas& world) const

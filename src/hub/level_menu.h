@@ -32,6 +32,7 @@ private:
     void make_wind();
 
     void draw_road(canvas& world) const;
+    void draw_garland(canvas& world) const;
     void draw_folders(canvas& world) const;
     void draw_cards(canvas& world) const;
 

@@ -34,8 +34,9 @@ menu_char_select::menu_char_select(game& g, vec2 at, double stage_left)
 
 vec2 menu_char_select::standing_place(double across) const
 {
+    constexpr double tallest_hat = 178; // from the feet of a doubled hero
     const double play_y_offset = g.view.cam_height <= 360 ? -12 : 0;
-    return stage.centre() + vec2{across, 48 + play_y_offset};
+    return stage.centre() + vec2{across, std::max(48 + play_y_offset, tallest_hat - g.view.cam_height / 2)};
 }
 
 void menu_char_select::update()

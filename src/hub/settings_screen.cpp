@@ -53,7 +53,9 @@ rect settings_screen::menu_band() const
 vec2 settings_screen::line_of(setting_row row) const
 {
     const double block_height = row_count * row_spacing + line_height();
-    return g.view.size() / 2 + vec2{0, (int(row) + 0.5) * row_spacing - block_height / 2};
+    constexpr double clear_of_the_corner = 258; // from the view's right edge
+    return {std::min(g.view.cam_width / 2, g.view.cam_width - clear_of_the_corner),
+            (g.view.cam_height - block_height) / 2 + (int(row) + 0.5) * row_spacing};
 }
 
 rect settings_screen::row_area(setting_row row) const
@@ -205,13 +207,13 @@ void settings_screen::draw_row(canvas& window, setting_row row) const
 void settings_screen::draw_erasure(canvas& window) const
 {
     const double scale = g.screen.win_scale;
-    const vec2 line = g.screen.from_picture(line_of(setting_row::count));
+    const vec2 line = g.screen.from_picture({g.view.cam_width / 2, line_of(setting_row::count).y});
     const char* warning = erase_setting == erasure::cards ? "erase_warning_cards" : "erase_warning_all";
     const int doomed = erase_setting == erasure::cards ? 3 : 5;
     for (int i = 0; i < doomed; ++i) {
-        const vec2 along{(i - (doomed - 1) / 2.0) * spr_erase_data->size.x, 0};
+        const vec2 along{(i - (doomed - 1) / 2.0) * 17, 0};
         window.draw(spr_erase_data, i, g.screen.from_picture(line_of(setting_row::erase) + value_column + along),
-                    {.scale = scale, .tint = c_red});
+                    {.scale = 0.9 * scale, .tint = c_red});
     }
     window.draw(spr_tint, 0, line, {.scale = {132 * scale, 2 * scale}, .tint = c_black});
     draw_centred(window, font_menu_regular, g.loc.text("op", warning), line, scale);

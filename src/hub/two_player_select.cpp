@@ -86,7 +86,7 @@ void two_player_select::draw(canvas& world)
     for (const scenery_button& button : sceneries) {
         const bool chosen = button.scenery == g.progress.in_play().memo_level;
         world.draw(spr_menu_levels_memo, int(button.scenery) - int(level::woods), button.centre,
-                   {.scale = button.size, .tint = chosen ? c_white : c_dark_grey});
+                   {.scale = button.size, .tint = chosen ? c_white : c_grey});
     }
     for (const arrow& button : arrows)
         world.draw(spr_arrow_yellow, 0, button.centre, {.scale = {button.way * button.size, button.size}});

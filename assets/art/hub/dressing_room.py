@@ -2,15 +2,15 @@
 
 from characters.pen import GREEN, dots, form, gleam, oval
 from kit import (GOLD, INK, PAPER, WHITE, Sprite, circle, clipped, darker, ellipse, inked, lighter, linear, path,
-                 radial, rect, star, stroke, text, transform)
+                 radial, rect, star, stroke, transform)
 from memory.podiums import cylinder
-from scenery import (Wave, bunting, bush, cloud, fir, flower, glow, grass_edge, mushroom, scatter, sparkle, tuft)
+from scenery import (Wave, bush, cloud, fir, flower, glow, grass_edge, mushroom, scatter, sparkle, tuft)
 from scenery.forms import slab
 from sky.discoveries import rainbow
 from woods.world import BLOSSOMS
 
 from hub import miniatures
-from hub.meadow import LAWN
+from hub.meadow import TURF
 from hub.van import WOOD
 
 PANEL_WIDTH, PANEL_HEIGHT = 352, 416
@@ -26,24 +26,24 @@ def sky():
         (90, -120, 80), (250, -150, 64), (470, -104, 56), (560, -158, 70), (690, -92, 66)))]
     firs = [fir(x, downs(x) + 4, 14 + 12 * size, "#8fcdb8", 0.3) for x, _, size in scatter(WIDTH, 0, 0, 50, 3)
             if x % 190 < 100]
-    drawing = [rect(0, -256, WIDTH, 256, linear("#5dbdf0", "#8fd6f6", "#dcf4f4")), rainbow(560, 0, 128, 6, 0.45), clouds,
-               peaks.band(0, "#a9d6e6"), firs, downs.band(0, "#a6dcb8")]
+    drawing = [rect(0, -256, WIDTH, 256, linear("#5dbdf0", "#8fd6f6", "#dcf4f4")), rainbow(560, 0, 128, 6, 0.45),
+               clouds, peaks.band(0, "#a9d6e6"), firs, downs.band(0, "#a6dcb8")]
     return transform(drawing, at=(-WIDTH / 2, 128))
 
 
 def shore():
     """The water's own colour and the near bank, from the horizon down."""
-    bank = Wave(WIDTH, 62, (3, 4), (7, 2), seed=3)
+    bank = Wave(WIDTH, 42, (3, 4), (7, 2), seed=3)
     water = [rect(0, 0, WIDTH, 70, linear((0, "#8fdcf0", 0.55), (1, "#4fb8e8", 0.8))),
              [stroke(f"M{x:.0f} {y:.0f}h{6 + 14 * size:.0f}", WHITE, 1, opacity=0.6)
-              for x, y, size in scatter(WIDTH, 3, 54, 50, 2)]]
-    plants = [[bush(x, bank(x) + 6, 34 + 18 * size, "#6cc06a", i, BLOSSOMS[i % 5])
-               for i, (x, _, size) in enumerate(scatter(WIDTH, 0, 0, 8, 6))],
-              [tuft(x, y, 5 + 4 * size, "#62b850") for x, y, size in scatter(WIDTH, 76, 205, 70, 8)],
+              for x, y, size in scatter(WIDTH, 3, 36, 44, 2)]]
+    bushes = [bush(x, bank(x) + 4, 34 + 18 * size, "#6cc06a", i, BLOSSOMS[i % 5])
+              for i, (x, _, size) in enumerate(scatter(WIDTH, 0, 0, 8, 6))]
+    plants = [[tuft(x, y, 5 + 4 * size, "#62b850") for x, y, size in scatter(WIDTH, 56, 205, 70, 8)],
               [flower(x, y, 10 + 7 * size, BLOSSOMS[i % 5], "#f5a52f", lean=size * 5 - 2.5)
-               for i, (x, y, size) in enumerate(scatter(WIDTH, 84, 200, 48, 4))], mushroom(660, 140, 15),
+               for i, (x, y, size) in enumerate(scatter(WIDTH, 84, 200, 48, 4))], mushroom(672, 156, 15),
               grass_edge(WIDTH, 212, 176, "#47a45a", 26, -9, 2)]
-    return transform(water, bank.band(212, linear("#9cdc72", LAWN, "#62bf58")), plants, at=(-WIDTH / 2, 0))
+    return transform(water, bushes, bank.band(212, TURF), plants, at=(-WIDTH / 2, 0))
 
 
 def panel():
@@ -66,7 +66,7 @@ def valance():
     hem = f"M0-120H{edge}V-3" + f"a{edge / 40} 6 0 0 1 {-edge / 20} 0" * 20 + "Z"
     stripes = [rect(x * edge / 20, -120, edge / 20, 130, WHITE, opacity=0.07) for x in range(0, 20, 2)]
     return [transform(path(hem, INK, opacity=0.25), at=(0, 3)), path(hem, VALANCE), clipped(path(hem, "#000"), stripes),
-            clipped(rect(0, -6, edge, 14, "#000"), transform(stroke(hem, GOLD, 2), at=(0, 0)))]
+            clipped(rect(0, -6, edge, 14, "#000"), stroke(hem, GOLD, 2))]
 
 
 def slot(colour):
@@ -89,8 +89,8 @@ def chosen_outline():
 
 def bare_head():
     """What the slot of no hat shows."""
-    tone = "#c9a98c"
-    return [stroke(oval(0, 0, 17), tone, 3), transform(hat_shadow(tone), scale=0.68), stroke("M-12 12L12-12", PAPER, 6),
+    tone = "#7fa3b8"
+    return [stroke(oval(0, 0, 17), tone, 3), transform(hat_shadow(tone), scale=0.68), stroke("M-10 10L10-10", WHITE, 6),
             stroke("M-12 12L12-12", tone, 3)]
 
 
@@ -104,10 +104,10 @@ def head_shadow():
 
 def stand():
     """A circus drum. The hero's feet are on the origin."""
-    zigzag = stroke("M-52 8" + "l8.7 22l8.7-20" * 6, PAPER, 1.8)
-    return [glow(0, -56, 66, WHITE, 0.55), ellipse(0, 40, 60, 9, INK, opacity=0.18),
-            form(cylinder(28, 33, 52), GOLD, depth=1.4), form(cylinder(4, 27, 49), "#f2506b", zigzag, depth=0),
-            form(cylinder(-2, 4, 52), GOLD, depth=1.4), inked(ellipse(0, -2, 52.5, 9, PAPER), width=1.3),
+    zigzag = stroke("M-48 8" + "l6 16l6-16" * 8, PAPER, 1.6)
+    return [glow(0, -56, 66, WHITE, 0.55), ellipse(0, 20, 60, 8, INK, opacity=0.18),
+            form(cylinder(13, 16, 52), GOLD, depth=1.4), form(cylinder(0, 12, 49), "#f2506b", zigzag, depth=0),
+            form(cylinder(-2, 1, 52), GOLD, depth=1.4), inked(ellipse(0, -2, 52.5, 9, PAPER), width=1.3),
             ellipse(0, -2, 42, 6.2, "#ffe6a8"), ellipse(3, -1, 26, 4, INK, opacity=0.14)]
 
 
@@ -118,7 +118,8 @@ def arrow(colour, size):
 
 def play_button(twinkle):
     pill, triangle = slab(-40, -23, 40, 22, 21), "M-8-12L13-1L-8 10Z"
-    return [stroke(pill, WHITE, 9), form(pill, "#4fc84a", gleam("M-32-7Q-29-17-17-18H4", 2.6, 0.65), depth=4, shade=0.22),
+    return [stroke(pill, WHITE, 9),
+            form(pill, "#4fc84a", gleam("M-32-7Q-29-17-17-18H4", 2.6, 0.65), depth=4, shade=0.22),
             stroke(triangle, INK, 7.4), stroke(triangle, WHITE, 4.4), path(triangle, WHITE),
             sparkle(28, -10, (2, 4, 6, 4)[twinkle]), sparkle(-26, 8, (5, 3, 1.5, 3)[twinkle])]
 

@@ -1,16 +1,16 @@
 """The level road's folders and cards, and the boards on which a child's prizes collect."""
 
-from characters.pen import BLUE, GREEN, PINK, RED, TEAL, VIOLET, dots, flat, form, gleam, oval, tube
+from characters.pen import BLUE, GREEN, PINK, RED, TEAL, VIOLET, dots, flat, form, gleam, oval
 from interface.overlay import speaker
-from kit import (GOLD, INK, PAPER, WHITE, Sprite, circle, clipped, darker, ellipse, inked, lighter, mix, path, star,
+from kit import (GOLD, INK, PAPER, WHITE, Sprite, circle, clipped, darker, ellipse, inked, mix, path, star,
                  stroke, text, transform)
 from pictures.words import picture
-from scenery import heart
+from scenery import bunting, heart
 from scenery.forms import slab
 from seaside.churros import churro
 
 from hub import miniatures
-from hub.van import WOOD, letter_block
+from hub.van import letter_block
 
 LISTEN, SPELL, READ, PLAY = "#ff9fb0", "#ffd44f", "#7fd8e8", "#c4a8ff"
 LABELS = {"en": ("Listen", "Spell", "Read", "Memory"), "se": ("Lyssna", "Stava", "Läsa", "Memory")}
@@ -18,7 +18,7 @@ BOARD = "#fbe8bf"
 
 
 def open_book():
-    page = [flat("M0-7Q9-13 21-10V11Q9 8 0 13Z", WHITE, 1), transform(flat("M0 13Q9 8 21 11V-8H24V14H0Z", RED, 1))]
+    page = [flat("M0-7Q9-13 21-10V11Q9 8 0 13Z", WHITE, 1), flat("M0 13Q9 8 21 11V-8H24V14H0Z", RED, 1)]
     return [[transform(page[::-1], scale=(side, 1)) for side in (-1, 1)], picture("cat", -10.5, -1, 15),
             stroke("M5-4q6-3 12-2M5 .5q6-3 12-2M5 5q4-2 8-2", INK, 1)]
 
@@ -32,10 +32,10 @@ def folder_pictures():
 
 def folder(colour, contents, label, chosen):
     """The picture peeps out of the folder. One that isn't chosen is smaller and paler."""
-    cloth = colour if chosen else mix(colour, "#e4ecf0", 0.45)
+    cloth = colour if chosen else mix(colour, PAPER, 0.4)
     back = "M-39 16V-16Q-39-20-35-20H-19Q-16-20-14-15H35Q39-15 39-11V16Z"
     pocket = "M-37 3H37Q41 3 40.5 7L39 18Q38.5 22 34 22H-34Q-38.5 22-39 18L-40.5 7Q-41 3-37 3Z"
-    drawing = [chosen and stroke(back + pocket, WHITE, 7), form(back, darker(cloth, 0.2), depth=0),
+    drawing = [chosen and stroke(back + pocket, WHITE, 7), form(back, darker(colour, 0.1), depth=0),
                transform(contents, at=(0, -10)), form(pocket, cloth, gleam("M-36 7h8"), depth=1.8),
                text(label, 0, 16.6, 14, INK), chosen and [star(x, 12.5, 3.6, 1.8, WHITE) for x in (-33, 33)]]
     return transform(drawing, scale=1 if chosen else 0.88, at=(0, 0 if chosen else 2))
@@ -55,10 +55,9 @@ def level_card(miniature, colour, stars=0):
 
 
 def progress_board(rows):
-    """It hangs from the card, whose centre is the origin."""
+    """It reaches down from behind the card, whose centre is the origin."""
     bottom = 75 + 14 * rows
-    return [tube("M-40 44v10M40 44v10", WOOD, 2.4, 1), form(slab(-53, 51, 53, bottom, 6), BOARD, depth=1.6, shade=0.12,
-                                                            line=1.3)]
+    return form(slab(-52.4, 30, 52.4, bottom, 7), BOARD, depth=1.6, shade=0.12)
 
 
 def prize_cards():
@@ -78,7 +77,8 @@ def prize_medals():
     hat = [flat("M-3.6 3L-4.2-5H4.2L3.6 3Z", VIOLET, 0.7), stroke("M-3.2 1.2H3.2", RED, 1.6),
            flat(oval(0, 3.6, 5.8, 1.2), VIOLET, 0.7)]
     empty = [circle(0, 1, 7.6, darker(BOARD, 0.16)), star(0, 1.2, 5, 2.6, BOARD)]
-    return [empty] + [transform(form(oval(0, 0, 8), GOLD, depth=1, line=1), prize, at=(0, 0.6)) for prize in (face, hat)]
+    return [empty] + [transform(form(oval(0, 0, 8), GOLD, depth=1, line=1), prize, at=(0, 0.6))
+                      for prize in (face, hat)]
 
 
 def sprites():
@@ -90,5 +90,7 @@ def sprites():
     for language, labels in LABELS.items():
         yield Sprite(f"spr_folders_{language}", "hub", (88, 52), folders(labels))
     yield Sprite("spr_menu_progress_board", "hub", (112, 122), list(map(progress_board, (1, 2, 3))), origin=(56, 0))
+    yield Sprite("spr_menu_garland", "hub", (128, 26), [bunting((-64, 0), (64, 0), 8, 9, size=10, line=0)],
+                 origin=(64, 2))
     yield Sprite("spr_card_unlocked", "hub", (10, 14), list(prize_cards()))
     yield Sprite("spr_unlockable_char_hat_icon", "hub", (20, 20), prize_medals())

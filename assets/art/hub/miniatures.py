@@ -40,7 +40,7 @@ def hero(who, doing, x, y, size=0.62, facing=1):
 
 
 def tiles(letters, x, y):
-    return [letter_block(letter, x + 17.5 * i, y + (0, -3, 0)[i], 16, (-9, 0, 9)[i], i)
+    return [letter_block(letter, x + 16.5 * i, y + (0, -3, 0)[i], 16, (-9, 0, 9)[i], i)
             for i, letter in enumerate(letters)]
 
 
@@ -52,8 +52,9 @@ def woods_scenery():
 
 
 def cave_scenery():
-    spikes = [spike(x, -47, 16, -height, "#53305e", "#74426e") for x, height in ((-42, 30), (-22, 18), (14, 16), (40, 28))]
-    return [wash("#41285a", "#8c4468", "#f08a54"), glow(0, 24, 56, "#ffc46a", 0.6), spikes,
+    spikes = [spike(x, -47, 16, -height, "#53305e", "#74426e")
+              for x, height in ((-42, 30), (-22, 18), (14, 16), (40, 28))]
+    return [wash("#55347a", "#a8507a", "#f89a5c"), glow(0, 24, 56, "#ffc46a", 0.6), spikes,
             spike(-14, 28, 20, 30, "#7a3f66", "#a85a6c"), crystals(-38, 28, 38, "#6fdcf0", 1),
             crystals(40, 28, 30, "#f58fe0", 2), crystals(4, 28, 20, "#ffd76a", 3), floor(27, "#b07a72"),
             edge(47, 42, "#6a3f62", -2.5)]
@@ -67,26 +68,26 @@ def sky_scenery():
 
 def woods():
     return [woods_scenery(), transform(vine(), at=(28, 37), scale=0.48), hero(EVE, "wave", -26, 38),
-            tiles("ABC", -37, -27)]
+            tiles("ABC", -35, -28)]
 
 
 def cave():
-    return [cave_scenery(), transform(monster(), at=(24, 38), scale=0.46), hero(CROC, "wave", -29, 38),
-            tiles("DEF", -37, -27)]
+    return [cave_scenery(), transform(monster(), at=(24, 38), scale=0.46), hero(CROC, "wave", -26, 38, 0.58),
+            tiles("DEF", -35, -28)]
 
 
 def sky():
     steed = transform(unicorn.unicorn(unicorn.RUN[1], 0), at=(10, 38), scale=0.62)
-    return [sky_scenery(), steed, hero(PENGUIN, "happy", -33, 38), tiles("GHI", -37, -27)]
+    return [sky_scenery(), steed, hero(PENGUIN, "happy", -31, 38, 0.56), tiles("GHI", -35, -28)]
 
 
 def food_truck():
     stripes = [path(f"M{-52 + 13 * i}-47h13v13a6.5 6 0 0 1-13 0Z", ("#35c4bd", WHITE)[i % 2], stroke=INK,
                     stroke_width=1) for i in range(8)]
-    treats = [transform(transform(stick(), at=(0, 4)), churro(letter), at=(x, 8), scale=0.72)
-              for x, letter in ((-4, "A"), (24, "B"))]
+    treats = [transform(stick(), churro(letter), at=(x, 9), scale=0.8)
+              for x, letter in ((4, "A"), (30, "B"))]
     return [wash("#8fd6f4", "#e6f6f2"), floor(0, "#54bfe4"), stroke("M30 6h10M6 10h8", WHITE, 1), floor(16, "#fbe4a8"),
-            palm(44, 22, 40, -6, "#4fb56e", "#b98a5c", 20), hero(BEAR, "wave", -34, 36, 0.74), floor(28, "#f2646f"),
+            palm(44, 22, 40, -6, "#4fb56e", "#b98a5c", 20), hero(BEAR, "wave", -29, 35, 0.68), floor(28, "#f2646f"),
             edge(28, 35, PAPER, 3), rect(-54, 26, 108, 5, "#dba468", stroke=INK, stroke_width=1.1), treats, stripes]
 
 
@@ -94,11 +95,10 @@ def gallery():
     hung = [[glow(x, -30, 26, WHITE, 0.5),
              transform(paintings.painting(name), paintings.frame(True), at=(x, -12), scale=0.58)]
             for x, name in ((-1, "cat"), (32, "sun"))]
-    labels = [[rect(x - 12, 15, 24, 7, PAPER, 2, stroke=INK, stroke_width=0.8), stroke(f"M{x - 7} 18.5h14", INK, 1.2,
-                                                                                       stroke_dasharray="2.6 3")]
-              for x in (-1, 32)]
+    labels = [[rect(x - 12, 15, 24, 7, PAPER, 2, stroke=INK, stroke_width=0.8),
+               stroke(f"M{x - 7} 18.5h14", INK, 1.2, stroke_dasharray="2.6 3")] for x in (-1, 32)]
     return [wash("#7fcfcb", "#a6e0d4"), rect(-52, -47, 104, 6, PAPER), floor(25, PAPER), floor(29, "#dca770"),
-            stroke("M-52 35H52M-52 42H52", "#c48c58", 0.7), hung, labels, hero(PANDA, "go", -33, 39, 0.68)]
+            stroke("M-52 35H52M-52 42H52", "#c48c58", 0.7), hung, labels, hero(PANDA, "go", -30, 39, 0.62)]
 
 
 def hiding_places():
@@ -117,7 +117,7 @@ def memory_card(x, y, side, turn, player=None):
 
 
 def memory():
-    layout = ((-31, -27, -5, 0), (0, -28, 0, None), (31, -27, 5, 1), (0, 2, -4, None))
+    layout = ((-29, -25, -5, 0), (0, -26, 0, None), (29, -25, 5, 1), (0, 2, -4, None))
     return [wash("#ffe9a8", "#ffc98c"), glow(0, -10, 50, WHITE, 0.7), floor(32, "#8ad562"), edge(34, 32, "#8ad562", -3),
-            [memory_card(x, y, 28, turn, player) for x, y, turn, player in layout], sparkle(15, -13, 5),
-            hero(PUP, "happy", -33, 40), hero(SHEEP, "happy", 33, 40, facing=-1)]
+            [memory_card(x, y, 26, turn, player) for x, y, turn, player in layout], sparkle(15, -13, 5),
+            hero(PUP, "happy", -29, 40, 0.58), hero(SHEEP, "happy", 29, 40, 0.58, -1)]

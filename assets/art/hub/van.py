@@ -55,7 +55,7 @@ def body():
     solid = path(SHELL + CAB_WINDOW, "#000", clip_rule="evenodd")
     return [clipped(solid, rect(-170, -70, 270, 100, linear(WHITE, "#ffeccb", "#ffeccb")), paintwork()),
             stroke(SHELL, INK, 1.9), stroke(CAB_WINDOW, INK, 4.4), stroke(CAB_WINDOW, CHROME, 2),
-            gleam("M56-51L66-24", 2, 0.5), stroke("M4-58V22", INK, 0.7, opacity=0.45),
+            stroke("M4-58V22", INK, 0.7, opacity=0.45),
             tube("M10-4h7", CHROME, 1.6, 0.9)]
 
 
@@ -80,7 +80,8 @@ def side_window():
     pane = slab(-146, -52, -68, -20, 6)
     curtains = [transform(path("M-40-54H-18Q-22-34-40-26Z", "#fff0a8"), at=(-107, 0), scale=(side, 1))
                 for side in (-1, 1)]
-    blooms = [[leaf(x + 4, -19, 9, 35, "#3fae6a"), leaf(x - 3, -19, 8, -35, GREEN), blossom(x, -25 - i % 2 * 3, 4, colour)]
+    blooms = [[leaf(x + 4, -19, 9, 35, "#3fae6a"), leaf(x - 3, -19, 8, -35, GREEN),
+               blossom(x, -25 - i % 2 * 3, 4, colour)]
               for i, (x, colour) in enumerate(zip(range(-137, -70, 12), (RED, WHITE, PINK, VIOLET, WHITE, RED)))]
     return [clipped(path(pane, "#000"), path(pane, linear("#7cc4e6", GLASS)), curtains,
                     gleam("M-118-22l12-24M-111-22l12-24", 2.4, 0.45)),
@@ -103,7 +104,8 @@ def fittings():
     arches = [[path(f"M{x - 24} 29v-5a24 24 0 0 1 48 0v5Z", darker(TYRE, 0.5)), wheel(x, 24, 19),
                form(f"M{x - 28} 29v-5a28 28 0 0 1 56 0v5h-5v-5a23 23 0 0 0-46 0v5Z", PAPER, depth=1.2, line=1.3)]
               for x in AXLES]
-    return [arches, form(slab(76, 20, 99, 28, 4), CHROME, line=1.4), form(slab(-170, 20, -144, 28, 4), CHROME, line=1.4),
+    return [arches, form(slab(76, 20, 99, 28, 4), CHROME, line=1.4),
+            form(slab(-170, 20, -144, 28, 4), CHROME, line=1.4),
             form(oval(90, 0, 5, 8), "#ffe773", gleam("M91-4q1.5 2 1 4", 1.4, 0.9), line=1.4),
             form(oval(-163, 4, 2.6, 5), RED, line=1.2, depth=1), tube("M75-24l9-5", CHROME, 1.4, 1),
             form(oval(85, -34, 3.2, 6), CHROME, line=1.2, depth=1)]
@@ -119,8 +121,8 @@ def luggage(phase):
                  form("M25-80H39L37-68H27Z", "#e2694a", line=1.2, depth=1.2)]
     return [form(slab(-153, -87, -117, -68, 4), VIOLET, straps, line=1.4),
             form(slab(-149, -99, -121, -88, 5), GREEN, stroke("M-142-100v13M-128-100v13", PAPER, 2), line=1.4),
-            letter_block("B", -103, -79, 21, -2, 1), letter_block("C", -80, -79, 21, 3, 2),
-            letter_block("A", -92, -100, 21, -7, 0), sunflower]
+            letter_block("B", -103, -84, 20, -2, 1), letter_block("C", -81, -84, 20, 3, 2),
+            letter_block("A", -92, -104.5, 20, -7, 0), sunflower]
 
 
 def roof_rack():

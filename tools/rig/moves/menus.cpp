@@ -120,8 +120,7 @@ void step_setting(game_rig& rig, setting_row row, int way)
 {
     open_settings(rig);
     const settings_screen& screen = settings_of(rig);
-    const vec2 lower_half{0, 9}; // clear of the settings button, which touches the first arrow in the smallest view
-    rig.tap_window(rig.g.screen.from_picture(screen.arrow(row, way) + lower_half));
+    rig.tap_window(rig.g.screen.from_picture(screen.arrow(row, way)));
 }
 
 void slide_to_exit(game_rig& rig)
