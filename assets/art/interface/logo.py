@@ -115,9 +115,9 @@ def window_icon():
 
 
 def sprites():
-    yield Sprite("spr_logo_eng", "logo", SIZE, [logo("The", "A read-and-spell adventure", "ABC")])
-    yield Sprite("spr_logo_sv", "logo", SIZE, [logo("", "Ett äventyr med bokstäver och ord", "ÅÄÖ")])
-    yield Sprite("spr_window_icon", "logo", (64, 64), [window_icon()])
+    yield Sprite("spr_logo_eng", "logo_en", SIZE, [logo("The", "A read-and-spell adventure", "ABC")])
+    yield Sprite("spr_logo_sv", "logo_se", SIZE, [logo("", "Ett äventyr med bokstäver och ord", "ÅÄÖ")])
+    yield Sprite("spr_window_icon", "icon", (64, 64), [window_icon()])
 
 
 def contact_sheets(art):

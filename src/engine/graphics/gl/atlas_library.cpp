@@ -6,6 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace brindlecart::gl {
 namespace {
 
@@ -102,7 +106,22 @@ std::size_t bytes_of(const atlas& group)
     return bytes;
 }
 
+/// Left to itself, glibc learns to keep freed blocks as large as pages, and the game would grow from scene to scene.
+void give_large_blocks_back_when_freed()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 2 << 20);
+#endif
+}
+
 } // namespace
+
+atlas_library::atlas_library(const shipped_files& shipped, render_statistics& counters)
+    : files(shipped), statistics(counters)
+{
+    give_large_blocks_back_when_freed();
+}
 
 void atlas_library::keep(const wanted_art& wanted, int picture_density, int window_density)
 {

@@ -19,7 +19,7 @@ struct atlas {
 /// The atlases that are in video memory.
 class atlas_library {
 public:
-    atlas_library(const shipped_files& shipped, render_statistics& counters) : files(shipped), statistics(counters) {}
+    atlas_library(const shipped_files& shipped, render_statistics& counters);
 
     /// Drops what is no longer wanted, and then loads what is.
     void keep(const wanted_art& wanted, int picture_density, int window_density);
