@@ -52,6 +52,7 @@ class Browser(unittest.TestCase):
         self.address = f"http://127.0.0.1:{server.server_port}/"
         self.browser = Chromium()
         self.addCleanup(self.browser.close)
+        self.press = self.browser.tap
 
     def open(self, device, first_script=""):
         self.width, self.height, density, view_height = device
@@ -73,8 +74,7 @@ class Browser(unittest.TestCase):
         return self.browser.evaluate(GLANCE % (shot, *walk.GRID))
 
     def tap(self, x, y):
-        self.browser.touch("touchStart", (self.width / 2 + x * self.scale, self.height / 2 + y * self.scale))
-        self.browser.touch("touchEnd")
+        self.press((self.width / 2 + x * self.scale, self.height / 2 + y * self.scale))
 
     def keep_screenshot(self, name):
         (SITE.parent / "screenshots").mkdir(exist_ok=True)
@@ -128,7 +128,8 @@ class Browser(unittest.TestCase):
         self.assertFalse(walk.is_another_screen(self.glance(), select))
         self.assertEqual(self.browser.console("error"), [])
 
-    def test_refused_storage(self):
+    def test_mouse_and_refused_storage(self):
+        self.press = self.browser.click
         self.open(TABLET, "Object.defineProperty(window, 'localStorage', {get() { throw new Error('not here'); }})")
         self.wait_for_the_game()
         walk.start_the_level(self, walk.walk_to_the_select(self))

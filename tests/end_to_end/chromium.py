@@ -78,6 +78,14 @@ class Chromium:
     def touch(self, phase, *places):
         self.call("Input.dispatchTouchEvent", type=phase, touchPoints=[{"x": x, "y": y} for x, y in places])
 
+    def tap(self, place):
+        self.touch("touchStart", place)
+        self.touch("touchEnd")
+
+    def click(self, place):
+        for phase in ("mousePressed", "mouseReleased"):
+            self.call("Input.dispatchMouseEvent", type=phase, x=place[0], y=place[1], button="left", clickCount=1)
+
     def screenshot(self, file):
         file.write_bytes(base64.b64decode(self.call("Page.captureScreenshot")["data"]))
 

@@ -17,6 +17,7 @@ from pathlib import Path
 import walk
 
 BUILD = Path(sys.argv.pop(1)).resolve()
+OTHERS_LEAKS = Path(__file__).resolve().parents[1] / "support/others_leaks.txt"
 WIDTH, HEIGHT, SCALE = 1280, 720, 2
 SILENT = "brindlecart: there is no sound device, so the game is silent"
 
@@ -34,7 +35,8 @@ class Desktop(unittest.TestCase):
         self.home = Path(tempfile.mkdtemp())
         self.addCleanup(shutil.rmtree, self.home)
         self.environment = {"PATH": os.environ["PATH"], "HOME": str(self.home), "LANG": "sv_SE.UTF-8",
-                            "XDG_DATA_HOME": str(self.home / "data"), "ALSOFT_DRIVERS": "null"}
+                            "XDG_DATA_HOME": str(self.home / "data"), "ALSOFT_DRIVERS": "null",
+                            "LSAN_OPTIONS": f"suppressions={OTHERS_LEAKS}:print_suppressions=0"}
         self.saves = self.home / "data/brindlecart"
 
     def start(self, command, **options):
