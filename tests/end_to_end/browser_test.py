@@ -34,8 +34,19 @@ WATCH_THE_SOUND = """
     const PlainContext = AudioContext;
     AudioContext = class extends PlainContext {
         constructor(...options) { super(...options); window.sound = this; }
-        createBufferSource() { window.soundsMade = true; return super.createBufferSource(); }
+        get destination() { return (this.ear ??= this.createAnalyser()); }
+        get loudness() {
+            const samples = new Float32Array(this.ear.fftSize);
+            this.ear.getFloatTimeDomainData(samples);
+            return Math.max(...samples);
+        }
     };"""
+
+PLUG_IN_A_PAD = """
+    window.pad = {id: "made up", index: 0, connected: true, mapping: "standard", timestamp: 0, axes: [0, 0, 0, 0],
+                  buttons: Array.from({length: 17}, () => ({pressed: false, value: 0}))};
+    navigator.getGamepads = () => [pad];"""
+PRESS_START = "pad.buttons[9] = {pressed: true, value: 1}"
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -92,7 +103,7 @@ class Browser(unittest.TestCase):
         self.tap(*CROCODILE_ON_THE_TABLET)
         time.sleep(1)
         walk.start_the_level(self, select)
-        self.wait_until("sound.state == 'running' && soundsMade")
+        self.wait_until("sound.state == 'running' && sound.loudness > 0.01")
         played_slot = self.stored(SLOT)
         self.assertNotEqual(played_slot, fresh_slot)
 
@@ -134,6 +145,18 @@ class Browser(unittest.TestCase):
         self.wait_for_the_game()
         walk.start_the_level(self, walk.walk_to_the_select(self))
         self.assertIn("not here", " ".join(self.browser.console("warning")))
+
+    def test_a_key_opens_the_settings_and_a_pad_closes_them(self):
+        self.open(TABLET, PLUG_IN_A_PAD)
+        self.wait_for_the_game()
+        van = walk.walk_to_the_van(self)
+        for phase in ("keyDown", "keyUp"):
+            self.browser.call("Input.dispatchKeyEvent", type=phase, key="Escape")
+        walk.wait_for("the settings", lambda: walk.is_another_screen(self.glance(), van))
+        time.sleep(2)
+        self.keep_screenshot("settings")
+        self.browser.evaluate(PRESS_START)
+        walk.wait_for("the van", lambda: not walk.is_another_screen(self.glance(), van))
 
     def test_plain_messages(self):
         message = "document.getElementById('message')?.innerText"

@@ -60,9 +60,13 @@ def tap_away_from(player, screen, place):
     wait_for(f"a tap at {place} to lead somewhere", tap_and_look)
 
 
-def walk_to_the_select(player):
+def walk_to_the_van(player):
     logo = settled_screen(player, "logo")
-    van = settled_screen(player, "van", unlike=logo)
+    return settled_screen(player, "van", unlike=logo)
+
+
+def walk_to_the_select(player):
+    van = walk_to_the_van(player)
     tap_away_from(player, van, ROAD_SIGN)
     road = settled_screen(player, "road", unlike=van)
     tap_away_from(player, road, FIRST_LEVEL_CARD)
