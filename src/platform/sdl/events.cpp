@@ -46,12 +46,12 @@ pad_type type_of(SDL_GameController* pad)
     case SDL_CONTROLLER_TYPE_PS3: return pad_type::psx;
     case SDL_CONTROLLER_TYPE_PS4: return pad_type::ps4;
     case SDL_CONTROLLER_TYPE_PS5: return pad_type::ps5;
-    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO: return pad_type::nintendo_switch;
 #if SDL_VERSION_ATLEAST(2, 24, 0)
-    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR: return pad_type::nintendo_switch;
     case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT: return pad_type::switch_joycon_left;
     case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT: return pad_type::switch_joycon_right;
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR:
 #endif
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO: return pad_type::nintendo_switch;
     default: return pad_type::xbox_one;
     }
 }

@@ -68,6 +68,7 @@ std::string first_complaint(GLuint shader)
 
 texture::texture(extent texels) : object(generate<glGenTextures, glDeleteTextures>()), area(texels)
 {
+    glGetError(); // an older error is not this texture's
     glBindTexture(GL_TEXTURE_2D, name());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, area.width, area.height);
     if (glGetError() != GL_NO_ERROR) {

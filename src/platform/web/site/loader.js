@@ -48,7 +48,8 @@ function runScript(address) {
 }
 
 async function start() {
-  const [data, wasmBinary] = await Promise.all([download("brindlecart.data", showProgress), download("brindlecart.wasm")]);
+  const [data, wasmBinary] =
+    await Promise.all([download("brindlecart.data", showProgress), download("brindlecart.wasm")]);
   window.Module = {
     canvas: element("canvas"),
     wasmBinary,
