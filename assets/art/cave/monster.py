@@ -28,7 +28,7 @@ ARMS = {  # the left and the right of the picture, each through shoulder, elbow 
 }
 
 
-def _arm(joints, colour):
+def draw_arm(joints, colour):
     """An arm whose ink line stays open at the shoulder."""
     shoulder, elbow, hand = joints
     bend = [2 * middle - (start + end) / 2 for start, middle, end in zip(shoulder, elbow, hand)]
@@ -39,26 +39,39 @@ def _arm(joints, colour):
             stroke(line, lighter(colour, 0.16), 3.4, transform="translate(-1 -3)"), fingers]
 
 
-def _foot(x, lift, turn, colour):
+def draw_foot(x, lift, turn, colour):
     toes = [path(f"M{toe - 2.6} 0q0-5 2.6-5t2.6 5Z", PAPER) for toe in (-12, -6, 0)]
     return transform(inked(path("M-17 0C-19-14 11-17 12 0Z", darker(colour, 0.1))), inked(toes, width=1),
                      at=(x, 1 - lift), turn=turn)
 
 
-def _tail(wag, colour):
+def draw_feet(phase, stride, colour):
+    if stride is None:
+        tap = max(0, math.sin(2 * math.tau * phase + 0.8))
+        return [draw_foot(-21, 2.5 * tap, 13 * tap, colour), draw_foot(23, 0, 0, colour)]
+    steps = ((-21, math.tau * stride), (23, math.tau * stride + math.pi))
+    return [draw_foot(x + 11 * math.cos(step), 9 * max(0, math.sin(step)), -16 * math.cos(step), colour)
+            for x, step in steps]
+
+
+def draw_nose(colour):
+    return merged(ellipse(-10, -63, 4.6, 3, darker(colour, 0.3)), width=0.6)
+
+
+def draw_tail(wag, colour):
     tip = polar(54, -18, 17, 12 + wag)
     return [inked(path(tapered([(38, -12, 14), (55, -17, 8), (*tip, 5)]), darker(colour, 0.1))),
             inked(path(billow(*tip, 7.5, 8, 6, 3), TUFT))]
 
 
-def _horns():
+def draw_horns():
     horn = "M-7 3C-8-8-2-16 7-19C5-12 8-6 8 3Z"
     drawing = [shaded(horn, HORN, 2.4), stroke("M-6.5-4Q0-6 7-3M-4-10Q1-11 5.5-9", darker(HORN, 0.3), 0.9),
                stroke(horn)]
     return [transform(drawing, at=(-24, -93), turn=-20, scale=(-1, 1)), transform(drawing, at=(20, -94), turn=20)]
 
 
-def _body(colour):
+def draw_body(colour):
     belly = mix(colour, "#fff6d0", 0.6)
     freckles = [ellipse(x, y, size, size * 0.8, darker(colour, 0.13))
                 for x, y, size in ((24, -80, 3.6), (30, -70, 2.4), (17, -88, 2), (40, -22, 3.4), (33, -13, 2.2))]
@@ -78,20 +91,13 @@ def monster(phase=0, mood="sulky", eyes=None, mouth=None, look=(-1, 0), arms="cr
     negative (0.2 is a lot). The moods, eyes and mouths are those of scenery.faces.
     """
     breath = math.sin(math.tau * phase)
-    if stride is None:
-        feet = [_foot(-21, 2.5 * max(0, math.sin(2 * math.tau * phase + 0.8)),
-                      13 * max(0, math.sin(2 * math.tau * phase + 0.8)), colour), _foot(23, 0, 0, colour)]
-    else:
-        steps = ((-21, math.tau * stride), (23, math.tau * stride + math.pi))
-        feet = [_foot(x + 11 * math.cos(step), 9 * max(0, math.sin(step)), -16 * math.cos(step), colour)
-                for x, step in steps]
-    nose = merged(ellipse(-10, -63, 4.6, 3, darker(colour, 0.3)), width=0.6)
-    figure = [_tail(14 * breath, colour), _horns(), _body(colour),
-              transform(face(mood, colour, eyes, mouth, look, spread=11, teeth=True), at=(-9, -73), scale=1.15), nose,
-              [_arm(joints, colour) for joints in (ARMS[arms] if isinstance(arms, str) else arms)]]
+    figure = [draw_tail(14 * breath, colour), draw_horns(), draw_body(colour),
+              transform(face(mood, colour, eyes, mouth, look, spread=11, teeth=True), at=(-9, -73), scale=1.15),
+              draw_nose(colour), [draw_arm(joints, colour) for joints in (ARMS[arms] if isinstance(arms, str) else arms)]]
     flattened = squash + 0.018 * breath
     return [shadow and ellipse(0, 1, 56, 6, INK, opacity=0.22),
-            transform(figure, scale=(1 + flattened * 0.7, 1 - flattened), turn=lean), feet]
+            transform(figure, scale=(1 + flattened * 0.7, 1 - flattened), turn=lean),
+            draw_feet(phase, stride, colour)]
 
 
 def sprites():

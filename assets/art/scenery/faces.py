@@ -31,7 +31,7 @@ OPEN_MOUTHS = {  # the outline, and where the tongue lies
 }
 
 
-def _eye(kind, side, skin, look):
+def draw_eye(kind, side, skin, look):
     """One eye at the origin; `side` is -1 for the left of the picture."""
     if kind in EYE_LINES:
         return transform(stroke(EYE_LINES[kind], width=2.2), scale=(-side, 1))
@@ -50,7 +50,7 @@ def _eye(kind, side, skin, look):
                      scale=1.15 if kind == "wide" else 1)
 
 
-def _mouth(kind, skin, teeth):
+def draw_mouth(kind, skin, teeth):
     def fangs(y, direction):
         return teeth and inked([path(f"M{x - 2.4} {y}q.4 {6 * direction} 2.4 {6 * direction}t2.4 {-6 * direction}Z",
                                      PAPER) for x in (-6, 6)], width=1.1)
@@ -71,5 +71,5 @@ def face(mood, skin, eyes=None, mouth=None, look=(-1, 0), spread=10, teeth=False
     """A face with the origin between its eyes. `eyes` and `mouth` overrule the mood's; `look` runs from -1 to 1."""
     usual_eyes, usual_mouth = MOODS[mood]
     return [[ellipse(side * (spread + 8), 11, 5, 3.2, BLUSH, opacity=0.75) for side in (-1, 1)],
-            [transform(_eye(eyes or usual_eyes, side, skin, look), at=(side * spread, 0)) for side in (-1, 1)],
-            transform(_mouth(mouth or usual_mouth, skin, teeth), at=(0, 15))]
+            [transform(draw_eye(eyes or usual_eyes, side, skin, look), at=(side * spread, 0)) for side in (-1, 1)],
+            transform(draw_mouth(mouth or usual_mouth, skin, teeth), at=(0, 15))]
