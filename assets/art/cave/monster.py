@@ -93,7 +93,8 @@ def monster(phase=0, mood="sulky", eyes=None, mouth=None, look=(-1, 0), arms="cr
     breath = math.sin(math.tau * phase)
     figure = [draw_tail(14 * breath, colour), draw_horns(), draw_body(colour),
               transform(face(mood, colour, eyes, mouth, look, spread=11, teeth=True), at=(-9, -73), scale=1.15),
-              draw_nose(colour), [draw_arm(joints, colour) for joints in (ARMS[arms] if isinstance(arms, str) else arms)]]
+              draw_nose(colour),
+              [draw_arm(joints, colour) for joints in (ARMS[arms] if isinstance(arms, str) else arms)]]
     flattened = squash + 0.018 * breath
     return [shadow and ellipse(0, 1, 56, 6, INK, opacity=0.22),
             transform(figure, scale=(1 + flattened * 0.7, 1 - flattened), turn=lean),

@@ -82,7 +82,8 @@ def net():
         return f"M{corner(0, radius)}{sags}"
 
     spokes = "".join(f"M8-34L{corner(i, 110)}" for i in range(8))
-    return [path(sack, "#7f8fd0", opacity=0.22), clipped(path(sack, INK), silk(spokes + ring(20) + ring(42) + ring(80))),
+    return [path(sack, "#7f8fd0", opacity=0.22),
+            clipped(path(sack, INK), silk(spokes + ring(20) + ring(42) + ring(80))),
             silk(sack), inked(circle(0, -132, 4.5, WHITE), width=1.2)]
 
 

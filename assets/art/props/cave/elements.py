@@ -52,7 +52,8 @@ def snowman():
     twig = stroke("M44-48L66-62M58-57L60-70M60-58L71-54", "#7a4c34", 3.4)
     scarf = [solid("M18-44L32-46L38-16L23-14Z", "#ee5350", depth=2),
              solid("M-45-52Q0-38 44-52L47-41Q0-26-48-41Z", "#ee5350", depth=2)]
-    return [twig, transform(twig, scale=(-1, 1)), draw_horns(), transform(snowy(BODY, 8), at=(0, 3), scale=(1.02, 1.04)),
+    return [twig, transform(twig, scale=(-1, 1)), draw_horns(),
+            transform(snowy(BODY, 8), at=(0, 3), scale=(1.02, 1.04)),
             scarf, [circle(-9, y, 3.4, INK) for y in (-25, -12)]]
 
 

@@ -23,7 +23,8 @@ def wedge():
 
 
 def wheel():
-    holes = [hole(*polar(0, 0, reach, turn), size) for reach, turn, size in ((12, 0, 6), (14, 130, 4.5), (13, 240, 3.5))]
+    holes = [hole(*polar(0, 0, reach, turn), size)
+             for reach, turn, size in ((12, 0, 6), (14, 130, 4.5), (13, 240, 3.5))]
     return [inked(circle(0, 0, 28, CHEESE)), circle(0, 0, 23, RIND), holes]
 
 
@@ -34,7 +35,8 @@ def taco(bites):
                for turn in range(-72, 73, 29)]
     filling = [inked(circle(*polar(0, 24, 45, turn), 7, ("#a5552f", "#ee5340", "#fff3cf")[i % 3]), width=1)
                for i, turn in enumerate(range(-78, 79, 13))]
-    specks = [ellipse(x, y, 2.2, 1.5, "#eda21f") for x, y in ((-30, 16), (-22, 8), (-20, 19), (18, 2), (28, 17), (4, 14))]
+    specks = [ellipse(x, y, 2.2, 1.5, "#eda21f")
+              for x, y in ((-30, 16), (-22, 8), (-20, 19), (18, 2), (28, 17), (4, 14))]
     edge = 62 - 34 * bites
     uneaten = f"M-60-60H{edge}V-44" + "a11 11 0 0 0 0 20" * 4 + "V60H-60Z"
     whole = [lettuce, filling, solid(shell, "#ffd94f", specks)]

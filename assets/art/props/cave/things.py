@@ -35,7 +35,8 @@ def box():
     glass = stroke("M-24-36h14q0 13-7 13t-7-13M-17-23v11m-5 1h10", darker(CARD, 0.45), 2.4)
     return [solid("M52-118L76-136V-14L52 4Z", darker(CARD, 0.25), depth=1),
             solid("M-72-118H52V4H-72Z", CARD, arrows, glass), solid("M-72-118L-48-136H76L52-118Z", "#e6b67c", depth=1),
-            path("M-22-117L2-135H26L2-117Z", "#ffe3b8"), path("M-22-117H2V-99l-4-3l-4 3l-4-3l-4 3l-4-3l-4 3Z", "#ecd0a6")]
+            path("M-22-117L2-135H26L2-117Z", "#ffe3b8"),
+            path("M-22-117H2V-99l-4-3l-4 3l-4-3l-4 3l-4-3l-4 3Z", "#ecd0a6")]
 
 
 def peephole():
