@@ -51,7 +51,7 @@ def rodent(fur, skin, ear_size, phase):
 
 
 def tooth():
-    return path("M39-28v7h5v-8Z", WHITE)
+    return path("M36-29v6.5q2.5 1 5-.5v-7Z", WHITE)
 
 
 def feather():
@@ -67,7 +67,7 @@ def spider():
 
 
 def silk(data):
-    return [stroke(data, "#5c63ad", 3.8), stroke(data, WHITE, 2)]
+    return [stroke(data, "#5c63ad", 3.5), stroke(data, WHITE, 2)]
 
 
 def net():
@@ -75,15 +75,15 @@ def net():
     sack = "M0-132C20-116 62-92 62-38C62 0 34 7 0 7S-62 0-62-38C-62-92-20-116 0-132Z"
 
     def corner(spoke, radius):
-        return "{:.1f} {:.1f}".format(*polar(8, -34, radius, 45 * spoke + 8))
+        return "{:.1f} {:.1f}".format(*polar(6, -22, radius, 45 * spoke + 27))
 
     def ring(radius):
         sags = "".join(f"Q{corner(i + 0.5, radius * 0.76)} {corner(i + 1, radius)}" for i in range(8))
         return f"M{corner(0, radius)}{sags}"
 
-    spokes = "".join(f"M8-34L{corner(i, 110)}" for i in range(8))
-    return [path(sack, "#7f8fd0", opacity=0.22),
-            clipped(path(sack, INK), silk(spokes + ring(20) + ring(42) + ring(80))),
+    spokes = "".join(f"M6-22L{corner(i, 120)}" for i in range(8))
+    return [path(sack, "#7f8fd0", opacity=0.14),
+            clipped(path(sack, INK), silk(spokes + ring(14) + ring(30) + ring(88))),
             silk(sack), inked(circle(0, -132, 4.5, WHITE), width=1.2)]
 
 

@@ -29,8 +29,15 @@ def logs():
 
 
 def puddle():
-    return solid(blob(0, 0, 76, 11, 4, 12, 0.12), MUD, ellipse(2, 0, 44, 4.5, "#764b34"),
+    shore = ("M-78 0C-84-9-60-9-50-8C-44-16-14-13-2-11C14-16 44-14 50-8C70-11 88-3 76 3C70 7 60 5 54 7"
+             "C50 14 24 13 14 10C0 15-30 14-38 8C-54 11-74 8-78 0Z")
+    return solid(shore, MUD, ellipse(2, 0, 44, 4.5, "#764b34"),
                  stroke("M-58-2q6-4 16-4M30 6h14", "#c9a27e", 2), depth=2.5)
+
+
+def mud_drop():
+    return solid("M0-44C6-24 26-12 26 6C26 34-26 34-26 6C-26-12-6-24 0-44Z", MUD,
+                 stroke("M-16 6Q-16-4-9-12", "#c9a27e", 3.4))
 
 
 def mud_spots():
@@ -64,6 +71,7 @@ def sprites():
     yield prop("flame", SHARED, (-41, -97, 42, 2), *(flame(i / FLICKERS) for i in range(FLICKERS)))
     yield prop("fire_logs", "seq_fire", (-43, -26, 43, 6), logs())
     yield prop("mud_splash", "seq_mud", (-70, -118, 70, 10), picture("mud", 0, -52, 132))
+    yield prop("mud_drop", "seq_mud", (-28, -46, 28, 29), mud_drop())
     yield prop("mud_puddle", "seq_mud", (-88, -15, 88, 15), puddle())
     yield prop("mud_spots", "seq_mud", (-44, -106, 44, 2), mud_spots())
     yield prop("snow_globe", "seq_snow", (-62, -62, 62, 62), picture("snow", 0, 0, 120))

@@ -1,7 +1,7 @@
 """The bed, the box, the mask, and the wig with its mirror."""
 
 from kit import GOLD, INK, WHITE, circle, darker, ellipse, inked, path, rect, star, stroke, transform
-from pictures.drawn import wig_curls
+from pictures.drawn import GINGER, wig_curls
 from pictures.words import picture
 from scenery.forms import oval, slab
 
@@ -52,6 +52,11 @@ def glare():
             for x in (-28, 28)]
 
 
+def wig(worn):
+    lining = not worn and ellipse(0, -4, 32, 24, darker(GINGER, 0.4))
+    return transform(outlined(lining, wig_curls()), scale=1.45)
+
+
 def mirror():
     return [solid(slab(-4, -30, 4, 6), GOLD, depth=1.5), solid(oval(0, -50, 21, 26), GOLD, depth=2),
             inked(ellipse(0, -50, 15, 20, "#d5f1fb"), width=1.1), stroke("M-8-50L3-62M-6-41L9-57", WHITE, 2.6)]
@@ -67,5 +72,5 @@ def sprites():
     yield prop("box_peephole", "seq_box", (-28, -13, 28, 13), *peephole())
     yield prop("mask", "seq_mask", (-64, -48, 64, 48), picture("mask", 0, 0, 120))
     yield prop("mask_eyes", "seq_mask", (-47, 2, 47, 28), glare())
-    yield prop("wig", "seq_wig", (-72, -76, 72, 42), transform(outlined(wig_curls()), scale=1.45))
+    yield prop("wig", "seq_wig", (-72, -76, 72, 42), wig(worn=False), wig(worn=True))
     yield prop("hand_mirror", "seq_wig", (-23, -78, 23, 8), mirror())
