@@ -10,6 +10,6 @@ Drawings are SVG text in game pixels, with (0, 0) at the sprite's origin and y g
 
 from .lettering import text, text_width
 from .palette import GOLD, INK, LINE, PAPER, WHITE, darker, lighter, mix
-from .sprite import ContactSheet, Sprite, layer
+from .sprite import ContactSheet, Sprite, layer, prop
 from .svg import (blurred, circle, clipped, element, ellipse, emoji, group, inked, linear, merged, path, polygon,
                   radial, rect, smooth, star, stroke, transform)

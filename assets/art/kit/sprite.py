@@ -55,3 +55,9 @@ class ContactSheet:
     name: str
     size: tuple
     drawing: list
+
+
+def prop(name, group, box, *frames):
+    """A cut-scene's prop. `box` is its frame's left, top, right and bottom, from the origin."""
+    left, top, right, bottom = box
+    return Sprite(f"prop_{name}", group, (right - left, bottom - top), frames, origin=(-left, -top))

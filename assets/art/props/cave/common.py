@@ -1,16 +1,10 @@
 """What the cave's props are built with, and the small signs that several of its cut-scenes show."""
 
-from kit import GOLD, PAPER, WHITE, Sprite, group, inked, path, rect, star, stroke, transform
+from kit import GOLD, PAPER, WHITE, group, inked, path, prop, rect, star, stroke, transform
 from pictures.words import ink_line
 from scenery import billow, heart, shaded, sparkle
 
 SHARED = "cave_props"
-
-
-def prop(name, atlas_group, box, *frames):
-    """`box` is the frame's left, top, right and bottom, from the origin."""
-    left, top, right, bottom = box
-    return Sprite(f"prop_{name}", atlas_group, (right - left, bottom - top), list(frames), origin=(-left, -top))
 
 
 def solid(outline, colour, *details, depth=4):

@@ -2,12 +2,12 @@
 
 import math
 
-from kit import INK, WHITE, circle, clipped, darker, ellipse, inked, lighter, path, stroke, transform
+from kit import INK, WHITE, circle, clipped, darker, ellipse, inked, lighter, path, prop, stroke, transform
 from pictures.words import picture
 from scenery import polar, tapered
 from scenery.forms import oval
 
-from props.cave.common import prop, solid
+from props.cave.common import solid
 
 BROWN, PEACH, PINK = "#86594f", "#ffd0ac", "#ffa3a8"
 

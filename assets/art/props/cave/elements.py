@@ -3,12 +3,12 @@
 import math
 
 from cave.monster import BODY, draw_horns
-from kit import INK, WHITE, circle, ellipse, inked, linear, path, stroke, transform
+from kit import INK, WHITE, circle, ellipse, inked, linear, path, prop, stroke, transform
 from pictures.words import picture
 from scenery import blob, shaded
 from scenery.forms import slab
 
-from props.cave.common import SHARED, prop, solid
+from props.cave.common import SHARED, solid
 
 MUD, FROST = "#94603a", "#c9e0f7"
 FLICKERS = 4

@@ -1,11 +1,11 @@
 """What tempts the monster: cheese, a sausage, a taco and a cup of cocoa."""
 
 from cave.monster import monster
-from kit import INK, WHITE, circle, clipped, darker, ellipse, inked, path, rect, stroke, transform
+from kit import INK, WHITE, circle, clipped, darker, ellipse, inked, path, prop, rect, stroke, transform
 from pictures.words import picture
 from scenery import billow, polar
 
-from props.cave.common import outlined, prop, solid
+from props.cave.common import outlined, solid
 
 CHEESE, RIND, HOLE = "#ffb80f", "#ffe168", "#f58616"
 CHINA, COCOA, CHILLI = "#4aa8e8", "#96593a", "#f2605b"

@@ -1,10 +1,10 @@
 """The monster in parts, which moves_cave.scene puts together. Whole frames for its acting would not fit in memory."""
 
 from cave.monster import ARMS, FUR, draw_arm, draw_body, draw_feet, draw_horns, draw_nose, draw_tail
-from kit import INK, ellipse, transform
+from kit import INK, ellipse, prop, transform
 from scenery.faces import BLUSH, draw_eye, draw_mouth
 
-from props.cave.common import SHARED, prop
+from props.cave.common import SHARED
 
 SHOULDERS = {"left": (-38, -50), "right": (35, -50)}
 TAIL_ROOT = (40, -12)

@@ -1,11 +1,11 @@
 """The bed, the box, the mask, and the wig with its mirror."""
 
-from kit import GOLD, INK, WHITE, circle, darker, ellipse, inked, path, rect, star, stroke, transform
+from kit import GOLD, INK, WHITE, circle, darker, ellipse, inked, path, prop, rect, star, stroke, transform
 from pictures.drawn import GINGER, wig_curls
 from pictures.words import picture
 from scenery.forms import oval, slab
 
-from props.cave.common import outlined, prop, solid
+from props.cave.common import outlined, solid
 
 WOOD, BLUE, LINEN, CARD = "#c47a52", "#2f9be0", "#e6f6fb", "#c8955c"
 
