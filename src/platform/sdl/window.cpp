@@ -170,3 +170,11 @@ SDL_DisplayMode window::display_mode() const
 }
 
 } // namespace brindlecart::sdl
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded to the end, or the leak checker would take all that it holds for lost.
+extern "C" int dlclose(void* /*library*/)
+{
+    return 0;
+}
+#endif
