@@ -33,16 +33,21 @@ def _bolt(phase):
     return transform(shaded(zigzag, GOLD, 2), stroke(zigzag), at=(14, 24), turn=7 * math.sin(math.tau * phase))
 
 
+def body(colour, shade=None):
+    """The cloud without a face, about its own middle."""
+    curls = stroke("M-47-9q6-1 9 3M20-30q2 4 1 8M46-10q-6-1-9 4M44 22q-5 0-7-3", darker(colour, 0.35), 1.2)
+    shine = stroke("M-13-31q4-7 12-7M-42-17q1-7 8-9", lighter(colour, 0.55), 2)
+    return [shaded(BODY, colour, 7, shade=shade or darker(colour, 0.25)), clipped(path(BODY, "#000"), curls), shine,
+            stroke(BODY)]
+
+
 def dark_cloud(phase=0, mood="sulky", eyes=None, mouth=None, look=(-1, 0), lean=0, squash=0, colour=GREY, raining=True):
     """The cloud over the origin, about 120 wide, with its top 116 above the ground.
 
     It bobs once as `phase` goes from 0 to 1. `lean` tips it to the right by degrees and `squash` flattens it (0.2 is a
     lot). The moods, eyes and mouths are those of scenery.faces.
     """
-    curls = stroke("M-47-9q6-1 9 3M20-30q2 4 1 8M46-10q-6-1-9 4M44 22q-5 0-7-3", darker(colour, 0.35), 1.2)
-    shine = stroke("M-13-31q4-7 12-7M-42-17q1-7 8-9", lighter(colour, 0.55), 2)
-    figure = [raining and _bolt(phase), shaded(BODY, colour, 7, shade=darker(colour, 0.25)),
-              clipped(path(BODY, "#000"), curls), shine, stroke(BODY),
+    figure = [raining and _bolt(phase), body(colour),
               transform(face(mood, colour, eyes, mouth, look, spread=11), at=(-6, -6), scale=1.12)]
     flattened = squash + 0.02 * math.cos(math.tau * phase)
     return [_drizzle(phase) if raining else ellipse(0, 0, 42, 5, INK, opacity=0.12),
