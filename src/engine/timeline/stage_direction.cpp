@@ -11,8 +11,8 @@ template <class Value>
 using vocabulary = std::pair<std::string_view, Value>[];
 
 constexpr vocabulary<easing> easings{
-    {"in", easing::in},     {"out", easing::out},       {"smooth", easing::smooth},   {"wind_up", easing::wind_up},
-    {"back", easing::back}, {"bounce", easing::bounce}, {"elastic", easing::elastic},
+    {"steady", easing::linear},   {"in", easing::in},     {"out", easing::out},       {"smooth", easing::smooth},
+    {"wind_up", easing::wind_up}, {"back", easing::back}, {"bounce", easing::bounce}, {"elastic", easing::elastic},
 };
 constexpr vocabulary<channel> single_channels{
     {"x", channel::x}, {"y", channel::y}, {"turn", channel::angle}, {"alpha", channel::alpha}};

@@ -45,8 +45,8 @@ def bead(x, y, size=1):
 
 
 def arc(radius, start, end):
-    """Path data for a part of the circle that has its top at the origin, in degrees clockwise from there."""
-    (start_x, start_y), (end_x, end_y) = (polar(0, radius, radius, angle) for angle in (start, end))
+    """Path data for a part of a circle round the origin, in degrees clockwise from its top."""
+    (start_x, start_y), (end_x, end_y) = (polar(0, 0, radius, angle) for angle in (start, end))
     return f"M{start_x:.2f} {start_y:.2f}A{radius} {radius} 0 0 1 {end_x:.2f} {end_y:.2f}"
 
 

@@ -8,7 +8,7 @@ from scenery.forms import slab
 SCENE = "seq_plant"
 CLAY, LIGHT, GREEN, DARK = "#f0643a", "#9ccc52", "#6fb03a", "#2f8a3c"
 RED, DEEP = "#e81e35", "#a80f24"
-STEM_RADIUS = 122
+STEM_RADIUS = 135
 
 
 def frond(turn, length, colour):
@@ -37,7 +37,7 @@ def pot():
 
 
 def stem():
-    """Thirty degrees of the arch, about their middle."""
+    """Thirty degrees of the arch, whose centre is the origin."""
     curve = arc(STEM_RADIUS, -15.5, 15.5)
     return [band(arc(STEM_RADIUS, -15, 15), INK, 12), band(curve, GREEN, 8.8),
             transform(band(curve, LIGHT, 2.6), at=(0, -1.8))]
@@ -67,7 +67,7 @@ def rose_petals():
 def sprites():
     yield prop("plant_fern", SCENE, (-60, -78, 60, 14), fern())
     yield prop("plant_pot", SCENE, (-37, -46, 37, 4), pot())
-    yield prop("plant_stem", SCENE, (-36, -8, 36, 12), stem())
+    yield prop("plant_stem", SCENE, (-40, -143, 40, -122), stem())
     yield prop("plant_leaf", SCENE, (-14, -43, 14, 3), leaf())
     yield prop("plant_rose_heart", SCENE, (-41, -75, 42, -17), rose_heart())
     yield prop("plant_rose", SCENE, (-45, -59, 44, 9), rose_petals())

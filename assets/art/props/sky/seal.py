@@ -38,7 +38,8 @@ def head(mood):
     """Open at the neck. While it balances, the tip of its nose is 38 above the origin."""
     if mood == "balancing":
         outline = "M-26 10C-30-10-18-20-11-28C-6-38 6-38 10-28C18-20 28-10 26 10"
-        face = [bead(-11, -7), bead(11, -7), transform(muzzle(False), at=(0, -29), scale=0.9)]
+        face = [bead(5, -11), stroke("M-8-30Q-9-19-1-19", width=1.4), ellipse(0, -35, 5.5, 4, INK),
+                stroke("M3-27l17-5M4-24l18 1M-10-27l-11-5", width=1)]
     else:
         outline = "M-26 10C-34-38 32-40 26 10"
         eyes = [stroke(f"M{x - 4} -6q4-7 8 0", width=2.2) if mood == "barking" else bead(x, -8) for x in (-13, 10)]
@@ -52,4 +53,4 @@ def sprites():
     yield prop("seal_tail", SCENE, (-25, -33, 29, 4), tail())
     yield prop("seal_flipper", SCENE, (-13, -5, 13, 41), flipper())
     for mood in ("smiling", "barking", "balancing"):
-        yield prop(f"seal_{mood}", SCENE, (-30, -39, 30, 23), head(mood))
+        yield prop(f"seal_{mood}", SCENE, (-30, -41, 30, 23), head(mood))

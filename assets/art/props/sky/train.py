@@ -1,7 +1,7 @@
 """The steam engine, its wagon, and the rainbow that they run on."""
 
 from characters.pen import gleam, oval, tube
-from kit import GOLD, INK, circle, rect, stroke, transform
+from kit import GOLD, INK, circle, rect, stroke
 from props.sky.parts import RAINBOW, arc, band, glazed, prop, solid
 from scenery import polar
 from scenery.forms import slab
@@ -36,9 +36,9 @@ def wheel():
 
 
 def rainbow():
-    """Twenty degrees of the arch, with the origin in the middle of their top edge."""
+    """Twenty degrees of the arch, whose centre is the origin."""
     def stripe(depth, colour, width, reach):
-        return transform(band(arc(TRACK_RADIUS - depth, -reach, reach), colour, width), at=(0, depth))
+        return band(arc(TRACK_RADIUS - depth, -reach, reach), colour, width)
 
     return [stripe(10.5, INK, 24, 10), [stripe(1.75 + 3.5 * i, colour, 3.8, 10.3) for i, colour in enumerate(RAINBOW)]]
 
@@ -47,4 +47,4 @@ def sprites():
     yield prop("train", SCENE, (-75, -109, 85, -1), engine())
     yield prop("train_wagon", SCENE, (-50, -57, 62, -13), wagon())
     yield prop("train_wheel", SCENE, (-20, -20, 20, 20), wheel())
-    yield prop("train_rainbow", SCENE, (-47, -3, 47, 28), rainbow())
+    yield prop("train_rainbow", SCENE, (-47, -253, 47, -222), rainbow())
