@@ -1,9 +1,8 @@
 """The strong arm, in parts that hinge at the shoulder, the elbow and the wrist."""
 
 from characters.pen import gleam
-from kit import darker, path, stroke
+from kit import darker, path, prop, stroke
 from pictures.words import SKINS
-from props.sky.parts import prop
 from scenery.forms import form
 
 SCENE = "seq_arm"

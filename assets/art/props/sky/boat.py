@@ -1,8 +1,8 @@
 """The sailing boat, the wave that carries it, and the fish that the wave leaves behind."""
 
 from characters.pen import gleam, oval, tube
-from kit import GOLD, WHITE, circle, clipped, inked, linear, merged, path, stroke
-from props.sky.parts import bead, prop, solid
+from kit import GOLD, WHITE, circle, clipped, inked, linear, merged, path, prop, stroke
+from props.sky.parts import bead, solid
 
 SCENE = "seq_boat"
 SEA, DEEP, FOAM = "#5cc2f2", "#3f8fe0", "#eafaff"
@@ -35,12 +35,12 @@ def ripples():
 def wave():
     """Its crest is 122 above the origin."""
     outline = ("M-112 4C-70-8-74-120 8-124C52-126 80-104 76-80C72-62 50-62 46-76C26-74 26-14 92 4Q0 14-112 4Z")
+    currents = stroke("M-70 4C-40-20-44-92 22-96M-34 6C-12-20-16-72 26-80M6 6C10-10 6-34 14-52", "#a5e2fb", 4.5)
     foam = [circle(x, y, radius, FOAM) for x, y, radius in (
         (-34, -106, 8), (-20, -115, 10), (-2, -119, 11), (17, -119, 12), (37, -115, 12), (55, -106, 12), (68, -93, 11),
         (70, -78, 9), (59, -71, 7))]
     return [path(outline, linear(SEA, DEEP)),
-            clipped(path(outline, SEA), stroke("M-70 4C-40-20-44-92 22-96M-34 6C-12-20-16-72 26-80M6 6C10-10 6-34 14-52",
-                                               "#a5e2fb", 4.5)),
+            clipped(path(outline, SEA), currents),
             stroke(outline), merged(foam), [circle(x, y, 2.6, WHITE, opacity=0.7)
                                             for x, y in ((-36, -22), (-50, -48), (28, -14), (0, -58))]]
 

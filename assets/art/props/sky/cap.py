@@ -1,8 +1,8 @@
 """The cap that flies."""
 
 from characters.pen import gleam, oval
-from kit import stroke
-from props.sky.parts import prop, solid
+from kit import prop, stroke
+from props.sky.parts import solid
 
 BLUE, SEAM, PEAK = "#2196f3", "#1565c0", "#6fbcf8"
 

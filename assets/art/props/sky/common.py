@@ -1,7 +1,7 @@
 """Props that several cut-scenes of the sky share: a stand-in for the dark cloud that can act, and comic marks."""
 
-from kit import GOLD, WHITE, ellipse, inked, lighter, path, star, transform
-from props.sky.parts import RAINBOW, prop, white_cloud
+from kit import GOLD, WHITE, ellipse, inked, lighter, path, prop, star, transform
+from props.sky.parts import RAINBOW, white_cloud
 from scenery import heart, polar, sparkle
 from scenery.faces import face
 from sky.dark_cloud import GREY, RAIN, body

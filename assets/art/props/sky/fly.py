@@ -1,8 +1,8 @@
 """The fly, whose legs can hold a head."""
 
 from characters.pen import gleam, oval, tube
-from kit import INK, WHITE, ellipse, inked, path, stroke, transform
-from props.sky.parts import bead, prop, solid
+from kit import INK, WHITE, ellipse, inked, path, prop, stroke, transform
+from props.sky.parts import bead, solid
 from scenery.faces import TONGUE
 
 SCENE = "seq_fly"
@@ -21,8 +21,8 @@ def body():
 def wings(lift):
     def wing(turn):
         outline = "M0 0C-18-12-22-44-6-58C14-52 20-18 0 0Z"
-        return transform(path(outline, WING, opacity=0.85), stroke("M0 0L-5-52M-2-18L-13-34M-3-26L7-38", "#5fa3b3", 1.3),
-                         stroke(outline), turn=turn)
+        veins = stroke("M0 0L-5-52M-2-18L-13-34M-3-26L7-38", "#5fa3b3", 1.3)
+        return transform(path(outline, WING, opacity=0.85), veins, stroke(outline), turn=turn)
 
     return [wing(-lift + 26), wing(-lift - 14)]
 

@@ -1,8 +1,8 @@
 """The frog: the head of its picture, a body to ride on, and a long tongue."""
 
 from characters.pen import form, gleam, oval, tube
-from kit import INK, circle, clipped, darker, ellipse, path, rect, stroke
-from props.sky.parts import band, bead, prop, solid
+from kit import INK, circle, clipped, darker, ellipse, path, prop, rect, stroke
+from props.sky.parts import band, bead, solid
 from scenery.faces import BLUSH, THROAT, TONGUE
 
 SCENE = "seq_frog"

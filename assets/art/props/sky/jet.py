@@ -1,8 +1,8 @@
 """The jet, seen from the side and a little from above, so that both wings show."""
 
 from characters.pen import gleam, oval
-from kit import GOLD, WHITE, ellipse, path, stroke, transform
-from props.sky.parts import GLASS, prop, solid
+from kit import GOLD, WHITE, ellipse, path, prop, stroke, transform
+from props.sky.parts import GLASS, solid
 from scenery.forms import slab
 
 SCENE = "seq_jet"

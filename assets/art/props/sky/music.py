@@ -1,9 +1,9 @@
 """The drum with its sticks, and the piano with the keys that it lends for a stair."""
 
 from characters.pen import gleam, oval, tube
-from kit import INK, WHITE, ellipse, merged, path, rect, stroke
+from kit import INK, WHITE, ellipse, merged, path, prop, rect, stroke
 from pictures.words import picture
-from props.sky.parts import prop, solid
+from props.sky.parts import solid
 from scenery.forms import slab
 
 HOOP, WOOD = "#a5d6e6", "#c4823f"
@@ -34,7 +34,8 @@ def key():
 
 
 def note():
-    return merged(ellipse(-4, 8, 6.5, 5, WHITE), path("M-.5 8V-14H2.5C4-8 14-8 11 2C10-4 6-5 2.5-6V8Z", WHITE), width=1.4)
+    return merged(ellipse(-4, 8, 6.5, 5, WHITE), path("M-.5 8V-14H2.5C4-8 14-8 11 2C10-4 6-5 2.5-6V8Z", WHITE),
+                  width=1.4)
 
 
 def sprites():

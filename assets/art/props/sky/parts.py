@@ -1,18 +1,12 @@
 """What the props of the sky are made with."""
 
 from characters.pen import oval
-from kit import INK, WHITE, Sprite, circle, clipped, ellipse, merged, path, stroke, transform
+from kit import INK, WHITE, circle, clipped, ellipse, merged, path, stroke, transform
 from scenery import billow, polar
 from scenery.forms import EVERYWHERE, form
 
 RAINBOW = ("#ff6f91", "#ffa65c", "#ffe066", "#78dc9a", "#6cc3f5", "#a98af0")
 GLASS = "#aee3fb"
-
-
-def prop(name, scene, box, *frames):
-    """A prop of one cut-scene. `box` is its left, top, right and bottom from the origin."""
-    left, top, right, bottom = box
-    return Sprite(f"prop_{name}", scene, (right - left, bottom - top), frames, origin=(-left, -top))
 
 
 def solid(outline, colour, *markings, shade=4):
@@ -23,7 +17,7 @@ def solid(outline, colour, *markings, shade=4):
 def glazed(body, windows):
     """The body with see-through windows, for passengers to sit behind."""
     return [clipped(path(EVERYWHERE + windows, INK, clip_rule="evenodd"), body),
-            path(windows, GLASS, opacity=0.32), stroke(windows)]
+            path(windows, GLASS, opacity=0.22), stroke(windows)]
 
 
 def tyre(radius):

@@ -1,8 +1,8 @@
 """The pot plant, the stem that it sends over the cloud, and the rose at its tip."""
 
 from characters.pen import form, gleam, oval
-from kit import INK, darker, lighter, stroke, transform
-from props.sky.parts import arc, band, prop, solid
+from kit import INK, darker, lighter, path, prop, stroke, transform
+from props.sky.parts import arc, band, solid
 from scenery.forms import slab
 
 SCENE = "seq_plant"
@@ -27,8 +27,9 @@ def frond(turn, length, colour):
 
 
 def fern():
-    return [frond(*each) for each in ((0, 70, DARK), (-52, 60, DARK), (52, 60, DARK), (-25, 62, GREEN), (25, 62, GREEN),
-                                      (-76, 50, LIGHT), (76, 50, LIGHT))]
+    fronds = ((0, 70, DARK), (-52, 60, DARK), (52, 60, DARK), (-25, 62, GREEN), (25, 62, GREEN), (-76, 50, LIGHT),
+              (76, 50, LIGHT))
+    return [path(oval(0, -8, 20, 16), DARK), [frond(*each) for each in fronds]]
 
 
 def pot():

@@ -1,8 +1,8 @@
 """The circus seal, whose head, tail and flippers move by themselves."""
 
 from characters.pen import gleam, oval
-from kit import INK, circle, ellipse, inked, path, stroke, transform
-from props.sky.parts import bead, prop, solid
+from kit import INK, circle, ellipse, inked, path, prop, stroke, transform
+from props.sky.parts import bead, solid
 from scenery.faces import BLUSH, THROAT, TONGUE
 
 SCENE = "seq_seal"

@@ -1,8 +1,8 @@
 """The bus and the car, with windows to sit behind and wheels that turn, and the car's ramp."""
 
 from characters.pen import gleam, oval
-from kit import GOLD, INK, clipped, path, rect, stroke, transform
-from props.sky.parts import GLASS, RAINBOW, band, glazed, prop, solid, tyre
+from kit import GOLD, INK, clipped, path, prop, rect, stroke, transform
+from props.sky.parts import GLASS, RAINBOW, band, glazed, solid, tyre
 from scenery import billow
 from scenery.forms import slab
 from sky.dark_cloud import GREY

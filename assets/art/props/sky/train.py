@@ -1,8 +1,8 @@
 """The steam engine, its wagon, and the rainbow that they run on."""
 
 from characters.pen import gleam, oval, tube
-from kit import GOLD, INK, circle, rect, stroke
-from props.sky.parts import RAINBOW, arc, band, glazed, prop, solid
+from kit import GOLD, INK, circle, prop, rect, stroke
+from props.sky.parts import RAINBOW, arc, band, glazed, solid
 from scenery import polar
 from scenery.forms import slab
 
@@ -17,7 +17,8 @@ def engine():
                    [rect(x, -74, 4, 44, GOLD) for x in (6, 24)], gleam("M-4-64H52", 3, 0.35))
     cab = glazed(solid(slab(-66, -98, -6, -32, 3), RED), slab(-59, -91, -13, -54, 8))
     return [solid("M38-70V-86L30-98V-106H62V-98L54-86V-70Z", IRON, rect(28, -100, 36, 4, GOLD)),
-            solid("M7-70C7-88 27-88 27-70Z", GOLD, shade=2), solid(oval(64, -53, 6, 8), "#fff3c4", shade=1), boiler, cab,
+            solid("M7-70C7-88 27-88 27-70Z", GOLD, shade=2), solid(oval(64, -53, 6, 8), "#fff3c4", shade=1),
+            boiler, cab,
             solid(slab(-72, -106, 0, -96, 4), GREEN, shade=2), solid(slab(-64, -30, 62, -16, 3), IRON, shade=2),
             solid("M60-30L82-4H62Z", RED, stroke("M64-22l3 18M67-18l7 14", "#a3161f", 1.3), shade=1),
             solid(slab(-70, -37, 66, -29, 3), GOLD, shade=2)]

@@ -128,8 +128,7 @@ def jet():
 
 def piano():
     return [
-        (0.0, foley.entrance(), "a piano falls"),
-        (0.5, foley.thud(130), "and lands"),
+        (0.0, foley.entrance(), "a piano floats in"),
         (0.65, play("piano", "C4 D4 E4 F4 G4 A4 B4 C5", 0.05).db(-5), "anticipation: the keys fan out into a stair"),
         (1.5, play("piano", "C4 D4 E4 F4 G4 A4 B4 C5", 0.2, 0.3), "action: eight steps up, 1.5 to 2.9"),
         (3.15, play("piano", "G4 E4 D4", 0.2), "three steps down: 3.15, 3.35, 3.55"),
@@ -158,7 +157,7 @@ def seal():
         (1.75, play("accordion", "C5 B4 C5 D5 C5 B4", 0.15).db(-2), "action: and balances"),
         (2.05, instruments.drum("snare", 14, 0.05).shaped(0.2, 1, 0.6).db(-10), "a drum roll"),
         (2.8, foley.boing(220) + foley.slide(0.9, 600, 1400, 600), "the toss"),
-        (3.1, foley.boing(170).db(-2), "and the unicorn, off its tail"),
+        (3.25, foley.boing(170).db(-2), "and the unicorn, off its tail"),
         (3.8, foley.ta_da() + foley.cymbal(), "pay-off: the hero lands"),
         (4.05, instruments.drum("clap", 4, 0.17).db(-6) + creatures.seal_bark().db(-3), "the seal claps four times"),
     ]
