@@ -1,6 +1,6 @@
 """Outlines of made things (doors, posts, pots) as path data, and a way to light them that keeps their markings."""
 
-from kit import INK, clipped, darker, lighter, path, transform
+from kit import INK, clipped, darker, lighter, path, stroke, transform
 
 EVERYWHERE = "M-999-999H999V999H-999Z"
 
@@ -44,6 +44,11 @@ def form(outline, colour, *markings, shade=5, edge=0.9):
             clipped(path(outline, INK), markings, rim((shade * 0.35, shade * 0.4), lighter(colour, 0.7), 0.5),
                     rim((-shade, -shade * 0.5), INK, 0.17)),
             edge and path(outline, "none", stroke=darker(colour, 0.45), stroke_width=edge, stroke_linejoin="round")]
+
+
+def solid(outline, colour, *markings, shade=4):
+    """A lit form with an ink line, for what acts."""
+    return [form(outline, colour, *markings, shade=shade, edge=0), stroke(outline)]
 
 
 def blade(x, y, length, turn, colour, plump=0.3):

@@ -2,7 +2,8 @@
 
 from characters.pen import gleam, oval, tube
 from kit import GOLD, WHITE, circle, clipped, inked, linear, merged, path, prop, stroke
-from props.sky.parts import bead, solid
+from props.sky.parts import bead
+from scenery.forms import solid
 
 SCENE = "seq_boat"
 SEA, DEEP, FOAM = "#5cc2f2", "#3f8fe0", "#eafaff"

@@ -2,7 +2,7 @@
 
 from characters.pen import gleam, oval
 from kit import prop, stroke
-from props.sky.parts import solid
+from scenery.forms import solid
 
 BLUE, SEAM, PEAK = "#2196f3", "#1565c0", "#6fbcf8"
 

@@ -2,8 +2,9 @@
 
 from characters.pen import gleam, oval, tube
 from kit import INK, WHITE, ellipse, inked, path, prop, stroke, transform
-from props.sky.parts import bead, solid
+from props.sky.parts import bead
 from scenery.faces import TONGUE
+from scenery.forms import solid
 
 SCENE = "seq_fly"
 COAT, PALE, WING, EYE = "#6b6b76", "#94949f", "#b5e4ee", "#d9432b"

@@ -2,8 +2,9 @@
 
 from characters.pen import form, gleam, oval, tube
 from kit import INK, circle, clipped, darker, ellipse, path, prop, rect, stroke
-from props.sky.parts import band, bead, solid
+from props.sky.parts import band, bead
 from scenery.faces import BLUSH, THROAT, TONGUE
+from scenery.forms import solid
 
 SCENE = "seq_frog"
 GREEN, BELLY, SPOT = "#b5d41c", "#eef5b0", "#8db417"

@@ -2,8 +2,8 @@
 
 from characters.pen import gleam, oval
 from kit import GOLD, WHITE, ellipse, path, prop, stroke, transform
-from props.sky.parts import GLASS, solid
-from scenery.forms import slab
+from props.sky.parts import GLASS
+from scenery.forms import slab, solid
 
 SCENE = "seq_jet"
 BLUE, DEEP, SILVER = "#1a7fc4", "#0f5c9e", "#e2e4ea"

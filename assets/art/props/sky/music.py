@@ -3,8 +3,7 @@
 from characters.pen import gleam, oval, tube
 from kit import INK, WHITE, ellipse, merged, path, prop, rect, stroke
 from pictures.words import picture
-from props.sky.parts import solid
-from scenery.forms import slab
+from scenery.forms import slab, solid
 
 HOOP, WOOD = "#a5d6e6", "#c4823f"
 

@@ -3,15 +3,10 @@
 from characters.pen import oval
 from kit import INK, WHITE, circle, clipped, ellipse, merged, path, stroke, transform
 from scenery import billow, polar
-from scenery.forms import EVERYWHERE, form
+from scenery.forms import EVERYWHERE, solid
 
 RAINBOW = ("#ff6f91", "#ffa65c", "#ffe066", "#78dc9a", "#6cc3f5", "#a98af0")
 GLASS = "#aee3fb"
-
-
-def solid(outline, colour, *markings, shade=4):
-    """A lit form with its ink line."""
-    return [form(outline, colour, *markings, shade=shade, edge=0), stroke(outline)]
 
 
 def glazed(body, windows):

@@ -2,8 +2,8 @@
 
 from characters.pen import form, gleam, oval
 from kit import INK, darker, lighter, path, prop, stroke, transform
-from props.sky.parts import arc, band, solid
-from scenery.forms import slab
+from props.sky.parts import arc, band
+from scenery.forms import slab, solid
 
 SCENE = "seq_plant"
 CLAY, LIGHT, GREEN, DARK = "#f0643a", "#9ccc52", "#6fb03a", "#2f8a3c"

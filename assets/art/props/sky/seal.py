@@ -2,8 +2,9 @@
 
 from characters.pen import gleam, oval
 from kit import INK, circle, ellipse, inked, path, prop, stroke, transform
-from props.sky.parts import bead, solid
+from props.sky.parts import bead
 from scenery.faces import BLUSH, THROAT, TONGUE
+from scenery.forms import solid
 
 SCENE = "seq_seal"
 COAT, PALE, SPOT = "#c3d6de", "#e9f2f5", "#9db6c2"

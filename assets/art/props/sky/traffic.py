@@ -2,9 +2,9 @@
 
 from characters.pen import gleam, oval
 from kit import GOLD, INK, clipped, path, prop, rect, stroke, transform
-from props.sky.parts import GLASS, RAINBOW, band, glazed, solid, tyre
+from props.sky.parts import GLASS, RAINBOW, band, glazed, tyre
 from scenery import billow
-from scenery.forms import slab
+from scenery.forms import slab, solid
 from sky.dark_cloud import GREY
 
 TEAL, SILVER, RED = "#5f9ea8", "#e9e9ee", "#ee2b2b"

@@ -2,9 +2,9 @@
 
 from characters.pen import gleam, oval, tube
 from kit import GOLD, INK, circle, prop, rect, stroke
-from props.sky.parts import RAINBOW, arc, band, glazed, solid
+from props.sky.parts import RAINBOW, arc, band, glazed
 from scenery import polar
-from scenery.forms import slab
+from scenery.forms import slab, solid
 
 SCENE = "seq_train"
 RED, GREEN, IRON = "#f04438", "#0f8f7a", "#55505c"
