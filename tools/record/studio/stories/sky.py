@@ -55,7 +55,7 @@ def cap():
         (2.8, foley.sparkle().db(-3), "the top of the flight"),
         (3.5, foley.boing(260, 0.3), "pay-off: it tips the hero out"),
         (4.33, foley.pop(300), "the cap lands on the cloud"),
-        (4.4, foley.ta_da("vibraphone"), "which is delighted"),
+        (4.33, foley.ta_da("vibraphone"), "which is delighted"),
     ]
 
 
