@@ -93,9 +93,9 @@ def fly():
         (1.8, foley.boing(260, 0.3).db(-3), "the hero comes unstuck"),
         (2.2, foley.slide(0.3, 700, 450).db(-3), "the sag"),
         (3.9, foley.splash(0.4).db(-5), "the unicorn slides through the puddle"),
-        (4.35, foley.thud(170).db(-3), "pay-off: it drops the hero beyond the cloud"),
+        (4.3, foley.thud(170).db(-3) + foley.ta_da().db(-3), "pay-off: it drops the hero beyond the cloud"),
         (4.4, sing(creatures.ANT, "fyu/5,-3", 0.35).db(-3), "phew"),
-        (4.85, foley.ta_da() + creatures.buzz(0.6, 260, 340).db(-6), "and flies off"),
+        (4.65, creatures.buzz(0.3, 260, 340).db(-6), "and it perks up again"),
     ]
 
 
@@ -107,11 +107,11 @@ def frog():
         (1.95, foley.squelch().db(-6) + foley.boing(230), "the second"),
         (2.55, foley.squelch().db(-6) + foley.boing(290) + foley.slide(0.85, 600, 1300, 600), "the third, over"),
         (3.4, foley.thud(150) + foley.squelch().db(-5), "pay-off: they land"),
+        (3.42, foley.ta_da().db(-3), "beyond the cloud"),
         (3.83, foley.slide(0.17, 400, 1300), "its tongue shoots out"),
         (4.0, foley.squelch(), "sticks to the unicorn"),
         (4.15, foley.slide(0.35, 1200, 400) + foley.splash(0.5).db(-6), "and reels it in through the puddle"),
-        (4.6, creatures.croak(), "a proud croak"),
-        (4.95, foley.ta_da(), "the hero hops off"),
+        (4.55, creatures.croak(), "a proud croak"),
     ]
 
 
@@ -171,5 +171,5 @@ def train():
         (1.8, foley.repeated(foley.chuff, 12, 0.2), "action: it chuffs over the cloud"),
         (2.3, play("harp", "C5 E5 G5 C6 G5 E5", 0.2).db(-5), "along the rainbow"),
         (4.2, noise(0.5, 3500, 2000).struck(), "pay-off: it lets off steam"),
-        (4.5, foley.ta_da(), "the hero hops down"),
+        (4.3, foley.ta_da(), "the hero hops down"),
     ]
