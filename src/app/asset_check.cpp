@@ -34,7 +34,7 @@ void check_scene(const scene& layout)
         layout.depth_of(layer);
 }
 
-void check_cutscene(const timeline& film, bool is_solution)
+void check_cutscene(const timeline& film, bool solves_a_word)
 {
     bool binds_the_hero = false;
     for (const track& t : film.tracks) {
@@ -50,7 +50,7 @@ void check_cutscene(const timeline& film, bool is_solution)
         require(full_repertoire().find_callback(m.callback), film.name, "calls an unknown callback, " + m.callback);
         frees_the_hero = frees_the_hero || m.callback == "show_player";
     }
-    if (is_solution) {
+    if (solves_a_word) {
         require(frees_the_hero, film.name, "never calls show_player");
         require(bool(all_sounds().find("snd_sfx_" + film.name.substr(4))), film.name, "has no sound");
     }
@@ -61,7 +61,7 @@ void check_assets(const shipped_files& files)
     for (const room_data& about : all_rooms())
         check_scene(load_scene(files, about.name, all_sprites()));
     for (const auto& [index, name] : cutscene_catalogue(files))
-        check_cutscene(load_cutscene(files, name), index < gallery_end || index > road_end);
+        check_cutscene(load_cutscene(files, name), is_solution(index));
 }
 
 } // namespace brindlecart

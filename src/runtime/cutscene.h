@@ -8,6 +8,11 @@ namespace brindlecart {
 /// The cut-scenes are numbered: a spelling word names its solution, and these four end the levels.
 enum end_cutscene { gallery_end = 26, food_truck_end = 27, memory_end = 28, road_end = 29 };
 
+constexpr bool is_solution(int index)
+{
+    return index < gallery_end || index > road_end;
+}
+
 /// The names of all cut-scenes, by their numbers.
 std::map<int, std::string> cutscene_catalogue(const shipped_files& files);
 

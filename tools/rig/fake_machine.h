@@ -13,6 +13,8 @@ struct fake_machine final : machine {
     std::string system_language = "en";
     date_and_time clock{"2026-03-14", 9, 5, 7};
 
+    bool fills_a_page = false; ///< as in a browser, where the game has no say in the size of its window
+
     int frame_rate = 0;
     bool vsync = false;
     extent window{1920, 1080};
@@ -29,7 +31,7 @@ struct fake_machine final : machine {
     void set_frame_rate(int frames_per_second) override { frame_rate = frames_per_second; }
     void set_vsync(bool on) override { vsync = on; }
 
-    extent window_size() const override { return fullscreen ? display : window; }
+    extent window_size() const override { return fullscreen || fills_a_page ? display : window; }
     vec2 window_position() const override { return window_corner; }
     void set_window_size(extent size) override { window = size; }
     void set_window_position(vec2 corner) override { window_corner = corner; }

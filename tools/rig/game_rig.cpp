@@ -17,9 +17,11 @@ fake_machine machine_for(const rig_options& options)
 
 } // namespace
 
+const char* const game_rig::data_folder = BRINDLECART_DATA_DIR;
+
 game_rig::game_rig(const rig_options& options)
     : host(machine_for(options)),
-      files(BRINDLECART_DATA_DIR),
+      files(data_folder),
       g({.platform = {options.os},
          .seed = options.seed,
          .host = host,

@@ -19,6 +19,8 @@ struct rig_options {
 /// A whole game on a made-up machine, with a hand on its pointer. It needs GL only once a picture is asked for.
 class game_rig {
 public:
+    static const char* const data_folder;
+
     explicit game_rig(const rig_options& options = {});
 
     void step(int frames = 1);

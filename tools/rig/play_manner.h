@@ -8,7 +8,8 @@ namespace brindlecart {
 
 /// How the automatic player goes about a puzzle.
 struct play_manner {
-    bool mistakes = false; ///< a wrong move first
+    bool mistakes = false;              ///< a wrong move first
+    std::optional<int> wanted_solution; ///< picks the word card with this cut-scene, if the hand shows it
     /// Told of each stage worth a picture, such as "hand" or "wrong".
     std::function<void(std::string_view stage)> reached = [](std::string_view) {};
 };

@@ -1,0 +1,71 @@
+#include "playthrough/bench.h"
+
+#include <utility>
+
+#include <sys/resource.h>
+
+namespace brindlecart::playthrough {
+namespace {
+
+double percentile(std::vector<double> values, double share)
+{
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[std::size_t(share * double(values.size() - 1))];
+}
+
+} // namespace
+
+double peak_rss_mib()
+{
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    return double(used.ru_maxrss) / 1024;
+}
+
+bench::bench(game_rig& timed) : rig(timed)
+{
+    rig.frame_seconds = [this, pace = rig.frame_seconds] {
+        frame_start = std::chrono::steady_clock::now();
+        return pace();
+    };
+    rig.after_each_frame = [this] { finish_frame(); };
+}
+
+void bench::finish_frame()
+{
+    const double logic_ms = milliseconds_so_far();
+    rig.renderer().render(rig.g.picture, rig.host.window_size());
+    const double frame_ms = milliseconds_so_far();
+    if (rig.g.scene.fade >= 1 || rig.g.scene.ingame < scene_mode::hub)
+        return;
+
+    samples& into = rig.g.scene.ingame == scene_mode::level ? in_level : in_hub;
+    const render_statistics& drawn = rig.renderer().statistics();
+    into.logic_ms.push_back(logic_ms);
+    into.frame_ms.push_back(frame_ms);
+    into.draw_calls_max = std::max(into.draw_calls_max, drawn.draw_calls);
+    into.pages_loaded += drawn.pages_loaded;
+}
+
+double bench::milliseconds_so_far() const
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame_start).count();
+}
+
+std::vector<std::pair<std::string, double>> bench::take_figures()
+{
+    std::vector<std::pair<std::string, double>> figures;
+    const auto add = [&](const std::string& prefix, const samples& taken) {
+        figures.insert(figures.end(), {{prefix + "logic_ms_p99", percentile(taken.logic_ms, 0.99)},
+                                       {prefix + "frame_ms_p50", percentile(taken.frame_ms, 0.5)},
+                                       {prefix + "frame_ms_p99", percentile(taken.frame_ms, 0.99)},
+                                       {prefix + "draw_calls_max", taken.draw_calls_max},
+                                       {prefix + "pages_loaded_in_sight", taken.pages_loaded}});
+    };
+    add("", std::exchange(in_level, {}));
+    add("hub_", std::exchange(in_hub, {}));
+    figures.emplace_back("peak_rss_mib", peak_rss_mib());
+    return figures;
+}
+
+} // namespace brindlecart::playthrough
