@@ -23,10 +23,13 @@ bool pieces_are_due(const game& g)
     return g.entities.exists<word_image_slot>() && !hand_is_waiting && !rack_is_waiting;
 }
 
-void choose_a_card(game_rig& rig)
+void choose_a_card(game_rig& rig, const play_manner& manner)
 {
-    const card& middle = *rig.g.entities.first<spelling_ctrl>()->hand().cards_in_hand()[1];
-    rig.drag(middle.pos, rig.g.entities.first<word_image_slot>()->pos);
+    const auto shown = rig.g.entities.first<spelling_ctrl>()->hand().cards_in_hand();
+    const auto wanted =
+        std::ranges::find_if(shown, [&](const auto& c) { return c->word.solution == manner.wanted_solution; });
+    const card& chosen = wanted != shown.end() ? **wanted : *shown[1];
+    rig.drag(chosen.pos, rig.g.entities.first<word_image_slot>()->pos);
 }
 
 } // namespace
@@ -74,7 +77,7 @@ void solve_spelling_puzzle(game_rig& rig, const play_manner& manner)
             throw stuck("spelling the word");
         if (const place_letter_slot* slot = next_slot(g); slot == nullptr) {
             manner.reached("hand");
-            choose_a_card(rig);
+            choose_a_card(rig, manner);
             wait_for_the_pieces(rig);
             manner.reached("rack");
         } else if (const letter* wrong = wrong_tile(g, *slot); wrong != nullptr && mistake_to_make) {
