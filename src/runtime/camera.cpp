@@ -63,10 +63,22 @@ camera::camera(game& g, vec2 at) : game_entity(g, at), controls(g), target_pos(a
 void camera::scene_start()
 {
     snap = true;
-    target = {};
+    find_marker();
     g.view.camera_shake = 0;
     grade_colours();
     controls.reset();
+}
+
+/// The view must be there before anything runs, or what lies far behind the last scene's view would think itself
+/// passed.
+void camera::find_marker()
+{
+    target = {};
+    if (cam_pos* marker = g.entities.first<cam_pos>()) {
+        target = *marker;
+        pos = target_pos = marker->pos;
+        place_view();
+    }
 }
 
 void camera::grade_colours()
@@ -157,8 +169,6 @@ void camera::follow()
 {
     if (target)
         target_pos = target->pos;
-    else if (cam_pos* marker = g.entities.first<cam_pos>())
-        target = *marker;
 
     const bool in_hub = g.scene.in_level == level::hub;
     rubber_band_move(pos, target_pos + shake_offset, in_hub ? 0.35 : 0.25, g.clock.gs);
@@ -167,6 +177,11 @@ void camera::follow()
         g.picture.effects.motion_blur.enabled = trailing > 1;
         g.picture.effects.motion_blur.radius = (trailing - 1) * 0.5;
     }
+    place_view();
+}
+
+void camera::place_view()
+{
     g.view.camera_x = pos.x - g.view.cam_width / 2;
     g.view.camera_y = pos.y - g.view.cam_height / 2;
 }

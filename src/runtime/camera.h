@@ -41,7 +41,9 @@ private:
     void lay_out_hand();
     void lay_out_rack();
     void shake();
+    void find_marker();
     void follow();
+    void place_view();
     void refresh();
     void grade_colours();
     int processing_multiple() const;

@@ -72,6 +72,7 @@ void game::enter(room next)
 
     picture.art.flush();
     picture.art.need("common");
+    picture.art.magnified = layout_of_room.magnified_art;
     for (const std::string& group : layout_of_room.art)
         picture.art.need(group);
 

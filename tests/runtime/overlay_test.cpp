@@ -99,6 +99,16 @@ TEST(camera, a_shake_pushes_the_view_right_and_down_and_leaves_the_pieces_alone)
     EXPECT_EQ(rig.g.view.camera_shake, 0);
 }
 
+TEST(camera, a_scene_never_sees_the_view_of_the_one_before)
+{
+    game_rig rig;
+    rig.enter(room::level_1);
+    rig.step(400);
+    rig.g.go_to(room::level_5);
+    rig.step();
+    EXPECT_EQ(rig.g.view.centre(), rig.g.entities.first<cam_pos>()->pos);
+}
+
 TEST(camera, only_the_cave_and_the_misty_woods_are_graded)
 {
     const struct {

@@ -11,6 +11,7 @@ struct wanted_art {
     void flush()
     {
         groups.clear();
+        magnified.clear();
         ++flushes;
     }
 
@@ -23,6 +24,7 @@ struct wanted_art {
     void need(sprite picture) { need(picture->group); }
 
     std::vector<std::string> groups;
+    std::vector<std::string> magnified; ///< those of them that are drawn large, and need their finest density
     int flushes = 0;
     /// Outlives every flush, and is kept as sharp as the window allows even when the game picture is coarse.
     std::string_view overlay_group = "common";

@@ -42,6 +42,7 @@ scene load_scene(const shipped_files& files, std::string_view name, catalogue<sp
         const json source = json::parse(text);
         scene loaded{.name = std::string(name)};
         source.at("art").get_to(loaded.art);
+        loaded.magnified_art = source.value("magnified_art", std::vector<std::string>{});
         source.at("layers").get_to(loaded.layers);
         if (source.contains("background"))
             loaded.background = sprites.named(source["background"].get<std::string>());

@@ -25,8 +25,9 @@ struct scene {
     double depth_of(std::string_view layer) const;
 
     std::string name;
-    std::vector<std::string> art; ///< the atlas groups that it draws from
-    sprite background;            ///< drawn at the view's centre, behind every layer
+    std::vector<std::string> art;           ///< the atlas groups that it draws from
+    std::vector<std::string> magnified_art; ///< those of them that it draws larger than life
+    sprite background;                      ///< drawn at the view's centre, behind every layer
     std::map<std::string, double, std::less<>> layers;
     std::vector<placement> entities;
 };

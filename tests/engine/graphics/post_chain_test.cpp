@@ -25,7 +25,9 @@ TEST_F(post_chain, brightness_scales_the_picture_and_leaves_the_overlay)
 {
     world.fill(picture.view, rgb(0x6432c8));
     picture.overlay.fill({0, 0, 4, 4}, c_grey);
+    world.fill({20, 20, 30, 30}, rgb(0xf0f0f0));
     effects.brightness = {true, 1.2};
+    EXPECT_LT(shot().at(25, 25).red, 253) << "a pale shade must not burn out";
     EXPECT_PRED2(alike, shot().at(9, 9), rgb(0x783cf0));
     EXPECT_EQ(shot().at(0, 0), c_grey);
 }
@@ -35,15 +37,15 @@ TEST_F(post_chain, the_two_gradings_warm_and_dim_and_ink_stays_clear_on_paper)
     constexpr colour paper = rgb(0xfff6e0);
     world.fill(picture.view, paper);
     world.fill({0, 0, 8, 8}, rgb(0x33243a));
+    world.fill({20, 20, 30, 30}, c_grey);
 
     effects.colorize = {true, 16, 500, 400, 0.08};
     const image warm = shot();
-    EXPECT_EQ(warm.at(9, 9).red, 255);
-    EXPECT_LT(warm.at(9, 9).blue, paper.blue - 30);
+    EXPECT_GT(warm.at(25, 25).red, warm.at(25, 25).blue + 20);
 
     effects.colorize = {true, 237, 23, 24, 0.3};
     const image dusk = shot();
-    EXPECT_LT(dusk.at(9, 9).red, 200);
+    EXPECT_LT(dusk.at(25, 25).red, 100);
     for (const image& seen : {warm, dusk})
         EXPECT_GT(seen.at(9, 9).green - seen.at(0, 0).green, 140);
 }

@@ -129,17 +129,19 @@ void atlas_library::keep(const wanted_art& wanted, int picture_density, int wind
     density = picture_density;
     overlay_density = window_density;
     overlay_group = wanted.overlay_group;
+    magnified = wanted.magnified;
 
     loaded.remove_if([&](const atlas& held) {
         const bool asked_for = std::find(wanted.groups.begin(), wanted.groups.end(), held.group) != wanted.groups.end();
-        const bool stays = held.group == overlay_group ? held.density == density || held.density == overlay_density
-                                                       : held.density == density && (asked_for || !flushed);
+        const bool stays = held.group == overlay_group
+                               ? held.density == density || held.density == overlay_density
+                               : held.density == density_of(held.group) && (asked_for || !flushed);
         if (!stays)
             statistics.page_bytes -= bytes_of(held);
         return !stays;
     });
     for (const std::string& group : wanted.groups)
-        load(group, density);
+        load(group, density_of(group));
     if (!overlay_group.empty()) {
         load(overlay_group, density);
         load(overlay_group, overlay_density);
@@ -148,7 +150,8 @@ void atlas_library::keep(const wanted_art& wanted, int picture_density, int wind
 
 const frame_art& atlas_library::frame_of(sprite picture, int frame, bool in_overlay)
 {
-    const int wanted_density = in_overlay && picture->group == overlay_group ? overlay_density : density;
+    const int wanted_density =
+        in_overlay && picture->group == overlay_group ? overlay_density : density_of(picture->group);
     const atlas* holder = find(picture->group, wanted_density);
     if (holder == nullptr) {
         statistics.late_loads.push_back(std::string(picture->name) + " (" + std::string(picture->group) + ")");
@@ -158,6 +161,12 @@ const frame_art& atlas_library::frame_of(sprite picture, int frame, bool in_over
     if (sheet == holder->sprites.end() || std::size_t(frame) >= sheet->second.size())
         files.report_damaged(index_name(holder->group, holder->density), "it lacks " + std::string(picture->name));
     return sheet->second[std::size_t(frame)];
+}
+
+int atlas_library::density_of(std::string_view group) const
+{
+    constexpr int finest = 3;
+    return std::find(magnified.begin(), magnified.end(), group) != magnified.end() ? finest : density;
 }
 
 const atlas* atlas_library::find(std::string_view group, int at_density) const

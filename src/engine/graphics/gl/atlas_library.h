@@ -30,6 +30,7 @@ public:
     int picture_density() const { return density; }
 
 private:
+    int density_of(std::string_view group) const;
     const atlas* find(std::string_view group, int at_density) const;
     const atlas& load(std::string_view group, int at_density);
 
@@ -40,6 +41,7 @@ private:
     int density = 1;
     int overlay_density = 1;
     std::string overlay_group;
+    std::vector<std::string> magnified;
 };
 
 } // namespace brindlecart::gl

@@ -23,20 +23,29 @@ double colorize_channel(const colorize_effect& effect, int turn)
     return effect.value / 255 * (1 - effect.saturation / 255 * std::clamp(std::min(sixths, 4 - sixths), 0.0, 1.0));
 }
 
+double gain_of(const brightness_effect& effect)
+{
+    return effect.enabled ? effect.value : 1;
+}
+
 void set_colour_stage(const program& finish, const brightness_effect& brightness, const colorize_effect& colorize)
 {
-    const double gain = brightness.enabled ? brightness.value : 1;
+    const double gain = gain_of(brightness);
     const double cast = colorize.enabled ? colorize.intensity * gain : 0;
     finish.set("u_grading", {cast * colorize_channel(colorize, 5), cast * colorize_channel(colorize, 3),
                              cast * colorize_channel(colorize, 1), gain - cast});
 }
 
+double thresholds_of(const dithering_effect& effect)
+{
+    return std::pow(4, std::clamp(effect.mode, 0, 3));
+}
+
 void set_dithering(const program& finish, const dithering_effect& effect)
 {
-    const double ranks = std::pow(4, std::clamp(effect.mode, 0, 3));
+    const double ranks = thresholds_of(effect);
     const double spread = 2 * effect.contrast / ranks;
     const double bias = 0.5 - spread * (ranks - 1) / 2 - effect.threshold;
-    finish.set("u_pattern", {ranks, 0, 0, 0});
     finish.set("u_dither", {effect.enabled ? effect.intensity : 0, std::max(effect.levels - 1.0, 1.0), spread, bias});
 }
 
@@ -71,7 +80,8 @@ post_chain::post_chain(device& drawing_device)
 {
 }
 
-/// The colour stage is linear, so it gives the same after the Kawase blur as before it, and can join the last pass.
+/// The colour stage is nearly linear, so it looks the same after the Kawase blur as before it, and can join the last
+/// pass.
 void post_chain::present(const render_target& game_picture, const frame_picture& frame, const destination& screen)
 {
     const post_effects& effects = frame.effects;
@@ -142,6 +152,7 @@ void post_chain::prepare_finish(const post_effects& effects, vec2 size, double s
     const vec2 grains = size * effects.noise_grain.scale;
     finish.use();
     finish.set("u_cells", {cells.x, cells.y, grains.x, grains.y});
+    finish.set("u_pattern", {thresholds_of(effects.dithering), std::min(gain_of(effects.brightness), 1.0), 0, 0});
     set_colour_stage(finish, effects.brightness, effects.colorize);
     set_dithering(finish, effects.dithering);
     set_grain(finish, effects.noise_grain, seconds);

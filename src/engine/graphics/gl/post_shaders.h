@@ -38,12 +38,13 @@ void main()
 })";
 
 /// Brightness, colorize, dithering and grain. They are always on, so they share one pass and one texel read.
+/// Highlights are spared the grading and any brightening, or paper and clouds would burn out and lanterns turn grey.
 ///
 ///     u_grading   the colour that a pixel gains for its lightness, then how much of its own it keeps
 ///     u_cells     across and down the picture: dither cells, then grains
 ///     u_dither    intensity, steps between black and white, the thresholds' spacing and the first of them
 ///     u_grain     intensity, its change from black to white, the noise's middle, its seed
-///     u_pattern   how many thresholds there are
+///     u_pattern   how many thresholds there are, and what is kept of a highlight
 inline constexpr std::string_view finish = R"(
 float bayer_2(vec2 cell)
 {
@@ -68,7 +69,8 @@ void main()
 {
     vec3 colour = texture(u_image, v_place).rgb;
     float lightness = dot(colour, vec3(0.299, 0.587, 0.114));
-    colour = colour * u_grading.a + lightness * u_grading.rgb;
+    float highlight = lightness * lightness * lightness * lightness;
+    colour = mix(colour * u_grading.a + lightness * u_grading.rgb, colour * u_pattern.y, highlight);
 
     float threshold = floor(bayer_8(v_place * u_cells.xy) * u_pattern.x) * u_dither.z + u_dither.w;
     colour = mix(colour, floor(colour * u_dither.y + threshold) * (1.0 / u_dither.y), u_dither.x);
