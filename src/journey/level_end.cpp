@@ -154,17 +154,19 @@ void level_end::grant_rewards()
 void level_end::fly_rewards()
 {
     const vec2 middle = g.view.at(0.5, 0.36) + vec2{-30, 0} + ending_of(g.scene.in_level).reward_shift;
-    const vec2 apart{card_data && char_hat_data ? 34.0 : 0.0, 0};
+    const bool both = card_data && char_hat_data;
+    const vec2 card_aside{both ? -34.0 : 0.0, 0};
+    const vec2 hat_aside{both ? 48.0 : 0.0, 0}; // clear of the widest card, also when both breathe in
     const double parking_line = g.view.bottom() + 100;
 
     if (card_data)
-        fly(card_flight, middle - apart, true, card_rim);
+        fly(card_flight, middle + card_aside, true, card_rim);
     else
         card_flight.at = {middle.x, parking_line};
 
     const bool card_has_arrived = !card_data || card_flight.at.y < middle.y + 30;
     if (char_hat_data)
-        fly(hat_flight, middle + apart, card_has_arrived, char_hat_rim);
+        fly(hat_flight, middle + hat_aside, card_has_arrived, char_hat_rim);
     else
         hat_flight.at = {middle.x, parking_line};
 }

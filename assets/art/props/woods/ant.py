@@ -2,8 +2,8 @@
 
 import math
 
-from kit import WHITE, circle, darker, ellipse, inked, stroke, transform
-from props.woods.parts import cheek, eye, prop, solid
+from kit import WHITE, circle, darker, ellipse, inked, prop, stroke, transform
+from props.woods.parts import cheek, eye, solid
 from scenery.forms import oval
 
 SHELL = "#666c76"

@@ -1,8 +1,8 @@
 """The cat, the dog, the fox and the pig of the cards, with legs to run on."""
 
-from kit import INK, WHITE, circle, clipped, ellipse, inked, path, stroke, transform
+from kit import INK, WHITE, circle, clipped, ellipse, inked, path, prop, stroke, transform
 from props.woods.four_legs import Animal, Pose, plain_tail
-from props.woods.parts import cheek, eyes, prop, solid
+from props.woods.parts import cheek, eyes, solid
 from scenery import blob
 from scenery.faces import THROAT, TONGUE
 from scenery.forms import oval

@@ -1,7 +1,7 @@
 """Props that several cut-scenes of the woods share: the vine taken apart so that it can act, and comic marks."""
 
-from kit import GOLD, INK, WHITE, ellipse, inked, merged, path, radial, star, stroke, transform
-from props.woods.parts import prop, solid
+from kit import GOLD, INK, WHITE, ellipse, inked, merged, path, prop, radial, star, stroke, transform
+from props.woods.parts import solid
 from scenery import billow, blob, pebble, polar, sparkle
 from woods.vine import SOIL, cut_vine, head, vine, vine_leaf
 

@@ -1,7 +1,7 @@
 """The hen of the card, her egg, and what hatches from a meal of vine."""
 
-from kit import GOLD, PAPER, circle, clipped, darker, ellipse, inked, merged, path, stroke, transform
-from props.woods.parts import cheek, eye, eyes, prop, solid
+from kit import GOLD, PAPER, circle, clipped, darker, ellipse, inked, merged, path, prop, stroke, transform
+from props.woods.parts import cheek, eye, eyes, solid
 from scenery import tapered
 from scenery.forms import oval
 from woods.vine import PETAL

@@ -1,7 +1,7 @@
 """The book and the top hat of the cards, and what they turn the vine into."""
 
-from kit import GOLD, PAPER, WHITE, circle, ellipse, inked, lighter, merged, path, rect, star, stroke, transform
-from props.woods.parts import cheek, eyes, prop, solid
+from kit import GOLD, PAPER, WHITE, circle, ellipse, inked, lighter, merged, path, prop, rect, star, stroke, transform
+from props.woods.parts import cheek, eyes, solid
 from scenery.faces import face
 from scenery.forms import oval, slab
 from woods.vine import GREEN, PETAL, vine, vine_leaf

@@ -1,7 +1,7 @@
 """The peanut of the card, and the tree that grows from it."""
 
-from kit import clipped, ellipse, lighter, path, stroke, transform
-from props.woods.parts import prop, solid
+from kit import clipped, ellipse, lighter, path, prop, stroke, transform
+from props.woods.parts import solid
 from scenery import billow
 from woods.vine import vine_leaf
 

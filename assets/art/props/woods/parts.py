@@ -1,14 +1,8 @@
 """What the props of the woods are made with."""
 
-from kit import INK, WHITE, Sprite, circle, ellipse, stroke, transform
+from kit import INK, WHITE, circle, ellipse, stroke, transform
 from scenery.faces import BLUSH, EYE_LINES
 from scenery.forms import form
-
-
-def prop(name, scene, box, *frames):
-    """A prop of one cut-scene. `box` is its left, top, right and bottom from the origin."""
-    left, top, right, bottom = box
-    return Sprite(f"prop_{name}", scene, (right - left, bottom - top), frames, origin=(-left, -top))
 
 
 def solid(outline, colour, *markings, shade=4):

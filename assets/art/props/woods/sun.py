@@ -1,7 +1,7 @@
 """The sun of the card, and the vine that cannot stand the heat."""
 
-from kit import GOLD, INK, WHITE, Sprite, inked, linear, path, stroke, transform
-from props.woods.parts import prop, solid
+from kit import GOLD, INK, WHITE, Sprite, inked, linear, path, prop, stroke, transform
+from props.woods.parts import solid
 from scenery import billow, glow, shaded
 from scenery.faces import face
 from scenery.forms import oval

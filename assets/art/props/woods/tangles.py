@@ -3,9 +3,9 @@
 import math
 import random
 
-from kit import INK, WHITE, circle, clipped, darker, ellipse, group, inked, lighter, path, rect, stroke, transform
+from kit import INK, WHITE, circle, clipped, darker, ellipse, group, inked, lighter, path, prop, rect, stroke, transform
 from kit.svg import define
-from props.woods.parts import prop, solid
+from props.woods.parts import solid
 from scenery import billow, leaf, polar, tapered
 from scenery.faces import face
 from scenery.forms import oval
