@@ -156,7 +156,7 @@ void level_end::fly_rewards()
     const vec2 middle = g.view.at(0.5, 0.36) + vec2{-30, 0} + ending_of(g.scene.in_level).reward_shift;
     const bool both = card_data && char_hat_data;
     const vec2 card_aside{both ? -34.0 : 0.0, 0};
-    const vec2 hat_aside{both ? 48.0 : 0.0, 0}; // clear of the widest card, also when both breathe in
+    const vec2 hat_aside{both ? 52.0 : 0.0, 0}; // clear of the widest card, also when both breathe in
     const double parking_line = g.view.bottom() + 100;
 
     if (card_data)

@@ -20,11 +20,11 @@ def balloon(colour):
 
 def firework(colour):
     """Inked, so that it shows against the palest sky."""
-    streak = inked(path("M0-15L-2.8-35A2.8 2.8 0 0 1 2.8-35Z", colour), width=0.9, colour=darker(colour, 0.35))
-    tip = inked(star(0, -39, 5.4, 2.7, lighter(colour, 0.6)), width=0.9, colour=darker(colour, 0.35))
-    between = [tip, circle(0, -28, 1.8, WHITE), circle(0, -22, 1.2, WHITE)]
+    streak = inked(path("M0-11L-4.4-33A4.4 4.4 0 0 1 4.4-33Z", colour), width=0.9, colour=darker(colour, 0.35))
+    tip = inked(star(0, -38, 7.5, 3.8, lighter(colour, 0.4)), width=0.9, colour=darker(colour, 0.35))
+    between = [tip, circle(0, -26, 2.2, WHITE), circle(0, -20, 1.5, WHITE)]
     return [[transform(between if i % 2 else streak, turn=360 * i / RAYS) for i in range(RAYS)],
-            [sparkle(*polar(0, 0, 44, 720 * i / RAYS), 3.4) for i in range(RAYS // 2)], sparkle(0, 0, 10)]
+            [sparkle(*polar(0, 0, 44, 720 * i / RAYS), 3.4) for i in range(RAYS // 2)], sparkle(0, 0, 11)]
 
 
 def rocket():
