@@ -38,7 +38,7 @@ ending ending_of(level playable)
     case level::gallery: return {spr_end_artgal, gallery_end};
     case level::dolls: return {spr_end_tree_dead};
     case level::food_truck: return {spr_end_sand, food_truck_end, "End", {0, 54}};
-    default: return {.film = memory_end, .reward_shift = {26, 82}}; // under the score, even in the tallest view
+    default: return {.film = memory_end, .reward_shift = {30, 82}}; // under the score, even in the tallest view
     }
 }
 
