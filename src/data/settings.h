@@ -40,6 +40,8 @@ struct user_data_struct {
     static user_data_struct for_machine(const machine& host);
 
     void set_language(language spoken);
+    /// The place games tell no kind of extra help from the other: with either, their letters can be heard.
+    bool offers_help() const { return extra_help_setting != extra_help::none; }
 
     bool operator==(const user_data_struct&) const = default;
 };

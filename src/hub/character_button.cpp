@@ -53,9 +53,10 @@ void character_button::act()
 
 void dismiss_unowned_characters(game& g)
 {
-    for (character_button& button : g.entities.all<character_button>())
+    for (character_button& button : g.entities.all<character_button>()) {
         if (!button.is_owned())
             button.destroy();
+    }
 }
 
 } // namespace brindlecart

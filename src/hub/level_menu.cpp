@@ -92,9 +92,10 @@ void level_menu::take_tap(vec2 point)
         glide_to(g, hub_focus::van);
         play_sfx(g, snd_van_brake);
     }
-    for (int folder = 0; folder < level_folder_count; ++folder)
+    for (int folder = 0; folder < level_folder_count; ++folder) {
         if (folder != g.progress.in_play().level_folder_num && folder_area(folder).contains(point))
             choose_folder(folder);
+    }
     for (int card = 0; card < card_count(); ++card)
         if (card_area(card).contains(point))
             choose_card(card);
@@ -168,9 +169,10 @@ void level_menu::draw_folders(canvas& world) const
     const int chosen = g.progress.in_play().level_folder_num;
     const vec2 lit = folder_area(chosen).centre();
     world.draw(spr_rectangle_light_256, 0, lit, {.scale = {0.8, 0.6}, .alpha = 0.14});
-    for (int folder = 0; folder < level_folder_count; ++folder)
+    for (int folder = 0; folder < level_folder_count; ++folder) {
         if (folder != chosen)
             world.draw(folder_sprite(folder), folder, folder_area(folder).centre());
+    }
     world.draw(folder_sprite(chosen), chosen + level_folder_count, lit, popping(tap_folder_anim_counter));
 }
 

@@ -3,6 +3,7 @@
 #include "generated/sounds.h"
 #include "generated/sprites.h"
 #include "journey/hero/look_alike.h"
+#include "journey/sparks.h"
 #include "runtime/lettering.h"
 
 namespace brindlecart {
@@ -121,16 +122,9 @@ bool unlock_grid::take_tap(vec2 point)
 
 void unlock_grid::sparkle_on_the_new()
 {
-    if (!mark_new() || can_turn(1))
-        return;
-    const double direction = g.random.angle();
-    particle_type& spark = g.particles.p_21;
-    spark.speed = {0.05, 0.1};
-    spark.size = {0.25, 0.7};
-    spark.life = {40, 100};
-    spark.direction = {direction, direction};
-    const vec2 newest = slot_area((int(owned().size()) - 1) % page_size()).centre();
-    g.ps.burst(spark, newest + polar(g.random.between(10, 30), direction), 1, g.random);
+    const int newest = (int(owned().size()) - 1) % page_size();
+    if (mark_new() && !can_turn(1))
+        glint(g, g.particles.p_21, slot_area(newest).centre());
 }
 
 void unlock_grid::draw(canvas& world) const

@@ -95,9 +95,10 @@ bool settings_screen::pointer_inside_menu() const
 
 std::optional<setting_row> settings_screen::row_under_pointer() const
 {
-    for (int row = 0; row < row_count; ++row)
+    for (int row = 0; row < row_count; ++row) {
         if (row_area(setting_row(row)).contains(pointer()))
             return setting_row(row);
+    }
     return std::nullopt;
 }
 

@@ -12,7 +12,6 @@ public:
     /// A pop doesn't change what the piece touches.
     double size = 1;
     bool held = false;
-    bool placed = false;
     bool on_rack = true; ///< it is at home, and goes wherever its home goes
 
 protected:
@@ -23,6 +22,7 @@ protected:
     /// One frame of being left alone: it stays at home, or flies back there.
     void rest_at(vec2 home);
 
+    void pop() { size = 1.2; }
     /// Lets a pop die down, by `rate` for each frame.
     void shrink_back(double rate);
 };

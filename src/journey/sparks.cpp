@@ -39,6 +39,26 @@ void right_answer_sparks(game& g, vec2 centre, int count, bool flawless)
     }
 }
 
+void glint(game& g, particle_type& type, vec2 centre)
+{
+    const double outward = g.random.angle();
+    type.speed = {0.05, 0.1};
+    type.size = {0.25, 0.7};
+    type.life = {40, 100};
+    type.direction = {outward, outward};
+    g.ps.burst(type, centre + polar(g.random.between(10, 30), outward), 1, g.random);
+}
+
+void jolt_the_view(game& g)
+{
+    g.view.camera_shake = 20;
+}
+
+void hush_music(game& g, double frames)
+{
+    g.sounds.sfx_ducking_timer = frames;
+}
+
 void flash_gold(game& g, vec2 at)
 {
     g.ps_top.burst(g.particles.p_22, at, 1, g.random);

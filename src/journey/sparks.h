@@ -15,6 +15,15 @@ void scatter(game& g, particle_type& type, vec2 centre, double radius, int count
 void play_right_answer(game& g, bool flawless);
 void right_answer_sparks(game& g, vec2 centre, int count, bool flawless);
 
+/// One slow spark that drifts away from something to be proud of.
+void glint(game& g, particle_type& type, vec2 centre);
+
+/// A shake that is smaller than that of a right answer.
+void jolt_the_view(game& g);
+
+/// Keeps the music low for some frames more, so that words and letters can be heard.
+void hush_music(game& g, double frames = 5);
+
 /// The golden-brick flash, with which a slot loses or confirms its gold.
 void flash_gold(game& g, vec2 at);
 

@@ -12,7 +12,6 @@ void letter_read_out::start(std::span<const sound> letters)
 
 bool letter_read_out::update(game& g)
 {
-    constexpr double letter_time = 48;
     if (unspoken.empty() || g.clock.count_down(say_letters_timer))
         return false;
     play_sfx(g, unspoken.front());

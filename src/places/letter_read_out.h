@@ -7,6 +7,8 @@ namespace brindlecart {
 /// Spells a written word aloud, one letter sound after the other.
 class letter_read_out {
 public:
+    explicit letter_read_out(double frames_per_letter) : letter_time(frames_per_letter) {}
+
     /// The first letter comes with the next update. The sounds must outlive the reading.
     void start(std::span<const sound> letters);
     bool is_speaking() const { return !unspoken.empty(); }
@@ -15,6 +17,7 @@ public:
     bool update(game& g);
 
 private:
+    double letter_time;
     std::span<const sound> unspoken;
     double say_letters_timer = 0;
 };

@@ -148,6 +148,7 @@ void global_variables::scene_end()
 {
     g.progress.sort_unlockables();
     g.audio.stop(g.sounds.sfx_solution);
+    g.sounds.sfx_ducking_timer = 0; // what the music made way for has gone with the scene
     uni_run_loop_off(g);
 }
 

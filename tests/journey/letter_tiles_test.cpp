@@ -2,6 +2,7 @@
 #include "generated/sprites.h"
 #include "journey/spelling/piece_factory.h"
 #include "journey/spelling_rig.h"
+#include "support/rig_queries.h"
 
 #include <gtest/gtest.h>
 
@@ -101,10 +102,7 @@ TEST(letter_slots, give_the_hint_of_the_settings_after_enough_wrong_tries)
 TEST(letter_slots, point_at_the_first_hint_until_it_is_tapped)
 {
     spelling_rig rig;
-    const auto hand_is_shown = [&] {
-        const auto& drawn = rig.g.picture.world.commands();
-        return std::any_of(drawn.begin(), drawn.end(), [](const draw_command& c) { return c.picture == spr_mouse; });
-    };
+    const auto hand_is_shown = [&] { return is_drawn(rig, spr_mouse); };
     rig.choose();
     EXPECT_TRUE(hand_is_shown());
     rig.tap(rig.slot().pos);

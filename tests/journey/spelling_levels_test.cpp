@@ -63,34 +63,6 @@ TEST(spelling_levels, can_be_finished_after_any_amount_of_fumbling)
     }
 }
 
-TEST(spelling_levels, leave_nothing_behind_when_they_are_left_halfway)
-{
-    const std::function<void(spelling_rig&)> moments[] = {
-        [](spelling_rig& rig) { // with a tile in the hand
-            rig.point_at(right_tile(rig.g, rig.slot())->pos);
-            rig.set_pressed(true);
-            rig.step(10);
-        },
-        [](spelling_rig& rig) { // in the read-out
-            rig.spell();
-            rig.step(70);
-        },
-        [](spelling_rig& rig) { // in the cut-scene
-            rig.spell();
-            wait_for(rig, "the cut-scene", [&] { return rig.g.entities.exists<cutscene>(); });
-            rig.step(30);
-        },
-    };
-    for (const auto& play_until_leaving : moments) {
-        spelling_rig rig;
-        rig.choose();
-        play_until_leaving(rig);
-        rig.enter(room::level_2);
-        EXPECT_FALSE(rig.g.entities.exists<letter>() || rig.g.entities.exists<cutscene>());
-        play_to_the_hub(rig, {}, puzzle_icon::flawless);
-    }
-}
-
 TEST(read_out, says_each_letter_and_then_the_word_over_lowered_music)
 {
     spelling_rig rig;

@@ -4,6 +4,7 @@
 #include "places/dolls/mw_title.h"
 #include "rig/moves/dolls.h"
 #include "support/full_deck_run.h"
+#include "support/rig_queries.h"
 
 #include <gtest/gtest.h>
 
@@ -36,11 +37,6 @@ protected:
     {
         rig.tap(first_doll().position(place()));
         rig.step(30);
-    }
-
-    bool shows(sprite picture) const
-    {
-        return std::ranges::count(g.picture.world.commands(), picture, &draw_command::picture) > 0;
     }
 
     game_rig rig;
@@ -82,7 +78,7 @@ TEST_F(dolls, every_spot_and_its_drop_point_lie_in_the_smallest_view)
 TEST_F(dolls, a_tap_ends_the_tutorial_and_the_name_is_said_once_even_across_a_pause)
 {
     const sound name = first_doll().name->sound;
-    EXPECT_TRUE(shows(spr_mouse));
+    EXPECT_TRUE(is_drawn(rig, spr_mouse));
     g.clock.paused = true;
     rig.tap(first_doll().position(place()));
     EXPECT_EQ(first_doll().state, doll_state::hidden);
@@ -96,7 +92,7 @@ TEST_F(dolls, a_tap_ends_the_tutorial_and_the_name_is_said_once_even_across_a_pa
     g.clock.paused = false;
     rig.tap(first_doll().drop_point(place()));
     EXPECT_EQ(g.audio.times_played(name), 1);
-    EXPECT_FALSE(shows(spr_mouse));
+    EXPECT_FALSE(is_drawn(rig, spr_mouse));
 
     rig.step(30);
     rig.tap(first_doll().drop_point(place()));
@@ -119,7 +115,7 @@ TEST_F(dolls, a_name_counts_only_near_a_doll_that_has_come_out)
     rig.drag(card(true).pos, target + vec2{0, 52});
     EXPECT_EQ(first_doll().state, doll_state::named);
     EXPECT_EQ(g.entities.count<mw_title>(), 2);
-    EXPECT_TRUE(shows(spr_mw_doll_balloon_star));
+    EXPECT_TRUE(is_drawn(rig, spr_mw_doll_balloon_star));
     EXPECT_TRUE(rig.step_until([&] { return !g.entities.exists<mw_doll_balloon>(); }, 400));
 }
 
@@ -132,7 +128,7 @@ TEST_F(dolls, a_wrong_name_goes_home_and_costs_the_star_balloon)
     EXPECT_TRUE(card(false).on_rack);
 
     rig.drag(card(true).pos, first_doll().drop_point(place()));
-    EXPECT_TRUE(shows(spr_mw_doll_balloon));
+    EXPECT_TRUE(is_drawn(rig, spr_mw_doll_balloon));
     EXPECT_EQ(g.audio.times_played(snd_gold_placement), 0);
 }
 
@@ -151,7 +147,10 @@ TEST_F(dolls, with_extra_help_one_tapped_card_at_a_time_spells_its_name)
 
     rig.tap(card(true).pos);
     EXPECT_EQ(letters_heard(), 1u);
+    const long first_letter_at = rig.frames_played - 1;
     rig.tap(card(false).pos);
+    rig.step_until([&] { return letters_heard() == 2; });
+    EXPECT_EQ(rig.frames_played - first_letter_at, 49);
     rig.step(250);
     EXPECT_EQ(letters_heard(), length);
 

@@ -7,6 +7,8 @@
 #include "places/food_truck/ft_game.h"
 #include "places/food_truck/ft_treat.h"
 #include "rig/moves/food_truck.h"
+#include "rig/moves/menus.h"
+#include "support/rig_queries.h"
 
 #include <gmock/gmock.h>
 
@@ -63,11 +65,6 @@ protected:
 
     void serve(bool right) { rig.drag(churro_on_offer(g, right).pos, asking_customer(g)->pos); }
     int times_said(const phoneme_data& letter) const { return g.audio.times_played(letter.sound); }
-    int times_drawn(sprite picture) const
-    {
-        const auto& drawn = g.picture.world.commands();
-        return int(std::count_if(drawn.begin(), drawn.end(), [=](const auto& c) { return c.picture == picture; }));
-    }
 
     game_rig rig;
     game& g = rig.g;
@@ -97,14 +94,14 @@ TEST_F(truck_stop, a_tapped_churro_speaks_only_with_extra_help)
     rig.tap(churro.pos);
     rig.tap(churro.pos);
     EXPECT_EQ(times_said(churro.phoneme), 1);
-    EXPECT_EQ(times_drawn(spr_speaker_icon_small), 2);
+    EXPECT_EQ(times_drawn(rig, spr_speaker_icon_small), 2);
 
     g.progress.ud.extra_help_setting = extra_help::none;
     rig.step(30);
     rig.tap(churro.pos);
     EXPECT_GT(churro.size, 1);
     EXPECT_EQ(times_said(churro.phoneme), 1);
-    EXPECT_EQ(times_drawn(spr_speaker_icon_small), 0);
+    EXPECT_EQ(times_drawn(rig, spr_speaker_icon_small), 0);
 }
 
 TEST_F(truck_stop, a_churro_dropped_anywhere_else_flies_home_unjudged)
@@ -123,17 +120,44 @@ TEST_F(truck_stop, a_churro_dropped_anywhere_else_flies_home_unjudged)
     EXPECT_EQ(times_said(churro.phoneme), 1);
 }
 
+TEST_F(truck_stop, in_the_pause_nothing_takes_a_tap_and_a_carried_churro_stands_still)
+{
+    ft_treat& churro = churro_on_offer(g, true);
+    const ft_customer& customer = *asking_customer(g);
+    rig.strike(key::escape);
+    for (const vec2 point : {churro.pos, customer.pos})
+        rig.tap(point);
+    ASSERT_TRUE(g.clock.paused);
+    EXPECT_EQ(times_said(churro.phoneme), 1);
+
+    close_settings(rig);
+    rig.lift(churro.pos, churro.home + vec2{40, 0});
+    rig.strike(key::escape);
+    const vec2 in_the_air = churro.pos;
+    ASSERT_NE(in_the_air, churro.home);
+    rig.point_at(customer.pos);
+    rig.step(20);
+    rig.set_pressed(false);
+    rig.step(20);
+    EXPECT_EQ(churro.pos, in_the_air);
+
+    close_settings(rig);
+    rig.step(40);
+    EXPECT_EQ(churro.pos, churro.home);
+    EXPECT_EQ(customer.doing(), customer_doing::asking);
+}
+
 TEST_F(truck_stop, a_wrong_churro_costs_that_customer_and_the_stop_their_gold)
 {
     serve(false);
     rig.step(40);
     EXPECT_EQ(g.audio.times_played(snd_wrong_1), 1);
-    EXPECT_EQ(times_drawn(spr_letter_slot_gold), 0);
+    EXPECT_EQ(times_drawn(rig, spr_letter_slot_gold), 0);
 
     serve(true);
     EXPECT_EQ(g.audio.times_played(snd_placed), 1);
     wait_for_a_customer();
-    EXPECT_EQ(times_drawn(spr_letter_slot_gold), 1);
+    EXPECT_EQ(times_drawn(rig, spr_letter_slot_gold), 1);
 
     solve_truck_stop(rig, {});
     EXPECT_EQ(g.audio.times_played(snd_gold_placement), 2);

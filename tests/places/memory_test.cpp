@@ -3,8 +3,9 @@
 #include "journey/level_end.h"
 #include "places/memory/memory_game.h"
 #include "rig/moves/memory.h"
+#include "support/rig_queries.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <set>
 
@@ -174,7 +175,7 @@ TEST(memory_level, can_be_played_to_its_reward_in_every_scenery_on_any_machine)
         rig.frame_seconds = [&] { return each.frame_seconds; };
         g.progress.in_play().memo_level = each.scenery;
         rig.enter(room::level_10);
-        EXPECT_THAT(g.picture.world.commands(), testing::Contains(testing::Field(&draw_command::picture, each.road)));
+        EXPECT_TRUE(is_drawn(rig, each.road));
 
         solve_memory_board(rig, {.mistakes = true});
         wait_for(rig, "the hub", [&] { return g.current_room() == room::chill_zone; });

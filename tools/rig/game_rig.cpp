@@ -81,8 +81,14 @@ void game_rig::hold_window(vec2 pixel, int frames)
 
 void game_rig::drag_window(vec2 from, vec2 to)
 {
-    constexpr int moving_frames = 14;
     constexpr int settling_frames = 8;
+    lift_window(from, to);
+    hold_window(to, settling_frames);
+}
+
+void game_rig::lift_window(vec2 from, vec2 to)
+{
+    constexpr int moving_frames = 14;
     point_at_window(from);
     set_pressed(true);
     step(2);
@@ -90,7 +96,6 @@ void game_rig::drag_window(vec2 from, vec2 to)
         point_at_window(from + (to - from) * i / moving_frames);
         step();
     }
-    hold_window(to, settling_frames);
 }
 
 void game_rig::strike(key which)

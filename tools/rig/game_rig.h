@@ -40,6 +40,9 @@ public:
     void tap_window(vec2 pixel);
     void drag(vec2 from, vec2 to) { drag_window(in_window(from), in_window(to)); }
     void drag_window(vec2 from, vec2 to);
+    /// The first half of a drag: the pointer is left pressed.
+    void lift(vec2 from, vec2 to) { lift_window(in_window(from), in_window(to)); }
+    void lift_window(vec2 from, vec2 to);
     void hold(vec2 room_point, int frames) { hold_window(in_window(room_point), frames); }
     void hold_window(vec2 pixel, int frames);
     void strike(key which);

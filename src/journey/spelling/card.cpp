@@ -110,7 +110,7 @@ void card::land()
         rival->placed = false;
     placed = true;
     g.puzzle.card_placed = true;
-    g.view.camera_shake = 20;
+    jolt_the_view(g);
     play_sfx(g, snd_place_card, {.loudness = 0.7});
 }
 

@@ -5,11 +5,6 @@
 #include "runtime/sounds.h"
 
 namespace brindlecart {
-namespace {
-
-constexpr double popped = 1.2;
-
-} // namespace
 
 letter::letter(game& g, vec2 at, const letter_sound& own_letter, int brick_look)
     : spelling_game_parent(g, at, spr_letter_brick, tap_class::letter), bears(own_letter), x_origin(at.x)
@@ -21,7 +16,7 @@ void letter::on_tap()
 {
     if (!placed) {
         held = true;
-        size = popped;
+        pop();
     }
     mouth.say(g, bears.sound);
 }
@@ -33,7 +28,7 @@ void letter::bounce()
 
 void letter::be_read()
 {
-    size = popped;
+    pop();
     play_speech(g, bears.sound);
     seat->confirm_gold();
 }
@@ -83,7 +78,7 @@ void letter::drop_on(place_letter_slot& target)
     placed = target.judge(bears);
     if (placed) {
         seat = target;
-        size = popped;
+        pop();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "generated/sounds.h"
 #include "generated/sprites.h"
+#include "runtime/camera.h"
 #include "runtime/lettering.h"
 #include "runtime/motion.h"
 #include "runtime/sounds.h"
@@ -84,7 +85,7 @@ void place_letter_slot::accept()
     filled = true;
     size = popped;
     g.puzzle.tries = 0;
-    g.view.camera_shake = 30;
+    camera_shake_small(g);
     play_right_answer(g, flawless);
     right_answer_sparks(g, pos, 33, flawless);
 }
@@ -95,7 +96,7 @@ void place_letter_slot::refuse()
         flash_gold(g, pos);
     standing = gold::lost;
     ++g.puzzle.tries;
-    g.view.camera_shake = 20;
+    jolt_the_view(g);
     play_sfx(g, snd_wrong_1);
 }
 
@@ -164,6 +165,11 @@ void place_letter_slot::draw_hint(canvas& world) const
         draw_centred(world, letter_font(g), wanted.letter, pos, size);
     }
     world.draw(spr_mouse, hand_timer, pos + vec2{0, -20}, {.angle = 180, .alpha = hand_alpha});
+}
+
+const place_letter_slot* next_slot(const game& g)
+{
+    return g.entities.find<place_letter_slot>([](const place_letter_slot& slot) { return !slot.letter_placed(); });
 }
 
 } // namespace brindlecart

@@ -51,4 +51,7 @@ private:
     speaker mouth;
 };
 
+/// The first empty slot, if there is one.
+const place_letter_slot* next_slot(const game& g);
+
 } // namespace brindlecart

@@ -1,5 +1,6 @@
 #include "journey/spelling/spelling_game.h"
 
+#include "journey/sparks.h"
 #include "journey/spelling/obstacle.h"
 #include "journey/spelling/piece_factory.h"
 #include "runtime/sounds.h"
@@ -102,10 +103,9 @@ void spelling_game::start_afresh()
 
 void spelling_game::follow_the_spelling()
 {
-    const auto is_empty = [](const place_letter_slot& slot) { return !slot.letter_placed(); };
     if (!g.puzzle.card_placed)
         offer_the_hand();
-    else if (const place_letter_slot* first_empty = g.entities.find<place_letter_slot>(is_empty))
+    else if (const place_letter_slot* first_empty = next_slot(g))
         g.puzzle.hint_order = first_empty->order;
     else
         g.puzzle.solved_and_locked = chosen->placed;
@@ -121,7 +121,7 @@ void spelling_game::duck_the_music()
 {
     const obstacle_parent* obstacle = g.entities.first<obstacle_parent>();
     if (obstacle != nullptr && !obstacle->explained())
-        g.sounds.sfx_ducking_timer = 5;
+        hush_music(g);
 }
 
 void spelling_game::clear_away()

@@ -19,6 +19,7 @@ class spelling_game_parent : public draggable {
 public:
     spelling_game_parent(game& g, vec2 at, sprite own_sprite, tap_class own_class);
 
+    bool placed = false;      ///< it lies in the frame, or in its slot
     long picked_up_timer = 0; ///< frames since it was last held
 
 protected:

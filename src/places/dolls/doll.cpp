@@ -53,15 +53,8 @@ bool doll::take_name(game& g, vec2 place, const mist_name_word& offered)
 
 void doll::sparkle(game& g, vec2 place) const
 {
-    if (state != doll_state::waiting || !first_try)
-        return;
-    const double outward = g.random.angle();
-    particle_type& gold = g.particles.p_21b;
-    gold.speed = {0.05, 0.1};
-    gold.size = {0.25, 0.7};
-    gold.life = {40, 100};
-    gold.direction = {outward, outward};
-    g.ps.burst(gold, drop_point(place) + polar(g.random.between(10, 30), outward), 1, g.random);
+    if (state == doll_state::waiting && first_try)
+        glint(g, g.particles.p_21b, drop_point(place));
 }
 
 void doll::draw(canvas& world, vec2 place) const

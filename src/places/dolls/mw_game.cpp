@@ -1,5 +1,6 @@
 #include "places/dolls/mw_game.h"
 
+#include "journey/sparks.h"
 #include "places/dolls/mw_title.h"
 #include "runtime/sounds.h"
 
@@ -47,7 +48,7 @@ void mw_game::wait_for_the_names()
 {
     first_try = hiding_object->is_flawless();
     if (!hiding_object->all_are_named()) {
-        g.sounds.sfx_ducking_timer = 5;
+        hush_music(g);
         return;
     }
     g.puzzle.show_rack = false;

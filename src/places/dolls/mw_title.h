@@ -22,11 +22,10 @@ private:
     void carry();
     void let_go();
     bool may_spell() const;
-    bool offers_help() const { return g.progress.ud.extra_help_setting != extra_help::none; }
 
     handle<mw_hiding_place> place;
     double x_origin;
-    letter_read_out spelling;
+    letter_read_out spelling{49};
 };
 
 } // namespace brindlecart

@@ -32,12 +32,7 @@ constexpr customer_look caps[]{
 constexpr const customer_look* cap_chances[]{&caps[0], &caps[1], nullptr, nullptr, nullptr, nullptr};
 
 constexpr vec2 letter_slot{4, -21};
-
-/// The music makes way for the letter sound.
-void hush_music(game& g)
-{
-    g.sounds.sfx_ducking_timer = 30;
-}
+constexpr double hush_frames = 30; ///< long enough for a letter sound that has just begun
 
 } // namespace
 
@@ -80,7 +75,7 @@ void ft_customer::walk_up()
 {
     constexpr double earshot = 208;
     if (pos.x < window_x + earshot)
-        hush_music(g);
+        hush_music(g, hush_frames);
 
     if (pos.x <= window_x) {
         state = customer_doing::asking;
@@ -96,7 +91,7 @@ void ft_customer::walk_up()
 
 void ft_customer::wait_at_the_window()
 {
-    hush_music(g);
+    hush_music(g, hush_frames);
     if (sound_timer == 0 && g.tapped_in_play() && rect::around(pos, {32, 32}).contains(g.pointer.game_mouse))
         ask();
     if (sound_timer > 0)

@@ -114,7 +114,7 @@ void ft_game::pass_the_tree()
 
 bool ft_game::offers_help() const
 {
-    return phase == spot_phase::open && g.progress.ud.extra_help_setting != extra_help::none;
+    return phase == spot_phase::open && g.progress.ud.offers_help();
 }
 
 void ft_game::draw(canvas& world)

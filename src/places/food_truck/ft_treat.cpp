@@ -32,8 +32,6 @@ void ft_treat::on_tap()
 
 void ft_treat::begin_frame()
 {
-    if (g.clock.paused)
-        return;
     if (disappear) {
         shrink_away();
         return;
@@ -54,11 +52,11 @@ void ft_treat::answer_a_tap()
     const bool was_carried_off = distance(pos, home) >= 20;
     if (was_carried_off)
         return;
-    size = 1.2;
+    pop();
     if (sound_timer > 0)
         return;
     sound_timer = 20;
-    if (g.progress.ud.extra_help_setting != extra_help::none)
+    if (g.progress.ud.offers_help())
         say_letter(g, phoneme);
 }
 

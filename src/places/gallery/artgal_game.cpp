@@ -13,7 +13,8 @@ constexpr double stop_offset = 12;
 
 std::array<hung_painting, 3> hang(std::span<const painting_word* const> words)
 {
-    constexpr double spacing = 70, height = -110;
+    constexpr double spacing = 70;
+    constexpr double height = -110;
     return {{{*words[0], {-spacing, height}}, {*words[1], {0, height}}, {*words[2], {spacing, height}}}};
 }
 
@@ -48,7 +49,7 @@ void artgal_game::advance_phase()
     if (phase != spot_phase::open)
         return;
     if (!chose_painting) {
-        g.sounds.sfx_ducking_timer = 5;
+        hush_music(g);
     } else if (!g.clock.count_down(reveal_timer)) {
         score();
         release_hero();
@@ -66,7 +67,7 @@ void artgal_game::judge(hung_painting& tapped)
     }
     if (!tapped.is_hopping()) {
         tapped.start_hop();
-        g.view.camera_shake = 20;
+        jolt_the_view(g);
     }
 }
 

@@ -29,7 +29,8 @@ void artgal_squirrel::update()
 
 void artgal_squirrel::greet()
 {
-    constexpr double cheers_at = 105, leaps_at = 190;
+    constexpr double cheers_at = 105;
+    constexpr double leaps_at = 190;
     pos.y = g.hero.floor_level;
     if (start_timer <= cheers_at) {
         sit_calmly();
@@ -49,7 +50,8 @@ void artgal_squirrel::greet()
 
 void artgal_squirrel::leap()
 {
-    constexpr double gravity = 0.3, top_speed = 7;
+    constexpr double gravity = 0.3;
+    constexpr double top_speed = 7;
     approach(speed.y, top_speed, gravity * g.clock.gs);
     pos.y += speed.y * g.clock.gs;
 
@@ -73,7 +75,8 @@ void artgal_squirrel::land()
 
 void artgal_squirrel::run()
 {
-    constexpr double bolts_at = 8, top_speed = 10;
+    constexpr double bolts_at = 8;
+    constexpr double top_speed = 10;
     speed.x = speed.x < bolts_at ? speed.x + 0.35 * g.clock.gs : top_speed;
     play(spr_squirrel_run, 0.3);
 }

@@ -10,11 +10,6 @@ namespace {
 
 constexpr double letter_advance = 32;
 
-bool letters_sound(const game& g)
-{
-    return g.progress.ud.extra_help_setting != extra_help::none;
-}
-
 } // namespace
 
 wall_word::wall_word(const reading_word& word)
@@ -31,13 +26,14 @@ vec2 wall_word::letter_centre(vec2 wall, int index) const
 
 rect wall_word::tap_area(vec2 wall, int index) const
 {
-    constexpr double reach = letter_advance / 2, reach_over_the_speaker = 46;
+    constexpr double reach = letter_advance / 2;
+    constexpr double reach_over_the_speaker = 46;
     return rect{index == 0 ? -reach_over_the_speaker : -reach, -32, reach, 16}.moved(letter_centre(wall, index));
 }
 
 void wall_word::update(game& g, vec2 wall)
 {
-    const bool listening = !g.clock.count_down(sound_delay) && letters_sound(g) && g.tapped_in_play();
+    const bool listening = !g.clock.count_down(sound_delay) && g.progress.ud.offers_help() && g.tapped_in_play();
     int index = 0;
     for (letter& shown : letter_array) {
         approach(shown.size, 1, 0.04 * g.clock.gs);
@@ -55,7 +51,7 @@ void wall_word::draw(const game& g, canvas& world, vec2 wall) const
     int index = 0;
     for (const letter& shown : letter_array)
         draw_centred(world, letter_font(g), shown.character, letter_centre(wall, index++), shown.size);
-    if (letters_sound(g))
+    if (g.progress.ud.offers_help())
         world.draw(spr_speaker_icon_small, 0, letter_centre(wall, -1) + vec2{0, 2});
 }
 

@@ -6,7 +6,8 @@ namespace brindlecart {
 
 void draw_wall(canvas& world, sprite wall, vec2 at, dividers ends)
 {
-    constexpr vec2 to_wall_end{377, 0}, to_star_wall_end{327, 0};
+    constexpr vec2 to_wall_end{377, 0};
+    constexpr vec2 to_star_wall_end{327, 0};
     world.draw(wall, 0, at);
     if (ends == dividers::leading)
         world.draw(spr_artgal_wall_divider, 0, at - to_star_wall_end);

@@ -74,7 +74,7 @@ void memory_board::end_show()
 
 void memory_board::speak(board_card& card)
 {
-    if (say_word_timer > 0 || !(card.face.is_image || spells_words()))
+    if (say_word_timer > 0 || !(card.face.is_image || g.progress.ud.offers_help()))
         return;
     card.scale = 1.2;
     if (card.face.is_image) {
@@ -104,16 +104,11 @@ std::optional<memory_board::guess> memory_board::choose(board_card& card)
     return made;
 }
 
-bool memory_board::spells_words() const
-{
-    return g.progress.ud.extra_help_setting != extra_help::none;
-}
-
 void memory_board::draw(canvas& world, seat player_turn) const
 {
     const auto draw_card = [&](const board_card& card) {
         if (card.flipped)
-            draw_face(world, g, card.face, card.at, card.scale, spells_words());
+            draw_face(g, world, card.face, card.at, card.scale, g.progress.ud.offers_help());
         else
             world.draw(spr_memory_card_base, int(player_turn), card.at, {.scale = card.scale});
     };

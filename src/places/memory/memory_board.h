@@ -45,7 +45,6 @@ private:
     void end_show();
     void speak(board_card& card);
     std::optional<guess> choose(board_card& card);
-    bool spells_words() const;
 
     game& g;
     std::vector<board_card> game_cards;
@@ -53,7 +52,7 @@ private:
     bool on_show = false; ///< the last guess still lies face up
     double can_play = 0;  ///< frames for which a tap on a shown card only makes it speak
     double say_word_timer = 0;
-    letter_read_out read_out;
+    letter_read_out read_out{48};
     board_card* being_spelled = nullptr;
 };
 

@@ -16,7 +16,7 @@ void draw_blank_face(canvas& world, vec2 at, const draw_style& style)
     world.draw(spr_memory_card_base, face_up, at, style);
 }
 
-void draw_face(canvas& world, const game& g, card_face face, vec2 at, double size, bool can_spell)
+void draw_face(const game& g, canvas& world, card_face face, vec2 at, double size, bool can_spell)
 {
     draw_blank_face(world, at, {.scale = size});
     if (face.is_image) {
@@ -36,7 +36,8 @@ memory_card::memory_card(game& g, vec2 at, card_face shown, vec2 goal, bool spea
 
 void memory_card::update()
 {
-    constexpr double speaks_at = 84, resumes_at = 79;
+    constexpr double speaks_at = 84;
+    constexpr double resumes_at = 79;
     approach(size, 1, 0.03 * g.clock.gs);
     if (!g.clock.count_down(delay_timer))
         rubber_band_move(pos, destination, 0.2, g.clock.gs);
@@ -53,7 +54,7 @@ void memory_card::update()
 
 void memory_card::draw(canvas& world)
 {
-    draw_face(world, g, face, pos, size);
+    draw_face(g, world, face, pos, size);
 }
 
 } // namespace brindlecart

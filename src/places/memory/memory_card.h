@@ -12,7 +12,7 @@ struct card_face {
 
 void draw_blank_face(canvas& world, vec2 at, const draw_style& style);
 /// `can_spell` marks a written word as one that spells itself when it is tapped.
-void draw_face(canvas& world, const game& g, card_face face, vec2 at, double size, bool can_spell = false);
+void draw_face(const game& g, canvas& world, card_face face, vec2 at, double size, bool can_spell = false);
 
 /// A card of a found pair. It is held up for a moment, and then flies off to the player who found it.
 class memory_card final : public game_entity {

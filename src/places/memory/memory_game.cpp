@@ -2,6 +2,7 @@
 
 #include "generated/sprites.h"
 #include "journey/level_end.h"
+#include "journey/sparks.h"
 #include "runtime/lettering.h"
 
 namespace brindlecart {
@@ -33,7 +34,7 @@ void memory_game::update()
         approach(reveal_numbers, 1, 0.15 * g.clock.gs);
         return;
     }
-    g.sounds.sfx_ducking_timer = 5;
+    hush_music(g);
     breath.pulse_size(g.clock.gs);
     if (!g.clock.count_down(move_podium_delay))
         move_the_light();

@@ -2,6 +2,7 @@
 
 #include "places/dolls/mw_game.h"
 #include "places/dolls/mw_title.h"
+#include "rig/moves/place_spots.h"
 
 namespace brindlecart {
 namespace {
@@ -27,12 +28,8 @@ void offer_name(game_rig& rig, const mw_hiding_place& place, const doll& to, boo
 
 void solve_doll_place(game_rig& rig, const play_manner& manner)
 {
-    const mw_game* spot = nullptr;
-    wait_for(rig, "a hiding place to open", [&] {
-        spot = rig.g.entities.find<mw_game>([](const mw_game& s) { return s.phase == spot_phase::open; });
-        return spot != nullptr;
-    });
-    const mw_hiding_place& place = spot->hiding_place();
+    const mw_game& spot = wait_for_an_open_spot<mw_game>(rig);
+    const mw_hiding_place& place = spot.hiding_place();
     rig.step(64);
     manner.reached("hidden");
 
@@ -56,7 +53,7 @@ void solve_doll_place(game_rig& rig, const play_manner& manner)
         rig.step(12);
         manner.reached("named");
     }
-    wait_for(rig, "the hiding place to be solved", [&] { return spot->phase == spot_phase::solved; });
+    wait_for(rig, "the hiding place to be solved", [&] { return spot.phase == spot_phase::solved; });
 }
 
 } // namespace brindlecart

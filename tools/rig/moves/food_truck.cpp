@@ -3,6 +3,7 @@
 #include "places/food_truck/ft_customer.h"
 #include "places/food_truck/ft_game.h"
 #include "places/food_truck/ft_treat.h"
+#include "rig/moves/place_spots.h"
 
 namespace brindlecart {
 namespace {
@@ -20,7 +21,7 @@ void hand_over_churro(game_rig& rig, bool right)
 
 ft_game* open_truck_stop(game& g)
 {
-    return g.entities.find<ft_game>([](const ft_game& stop) { return stop.phase == spot_phase::open; });
+    return open_spot<ft_game>(g);
 }
 
 ft_customer* asking_customer(game& g)

@@ -1,6 +1,7 @@
 #include "rig/moves/gallery.h"
 
 #include "places/gallery/artgal_game.h"
+#include "rig/moves/place_spots.h"
 
 namespace brindlecart {
 namespace {
@@ -20,24 +21,20 @@ void tap_painting(game_rig& rig, const artgal_game& wall, bool the_named_one)
 
 void solve_gallery_wall(game_rig& rig, const play_manner& manner)
 {
-    const artgal_game* wall = nullptr;
-    wait_for(rig, "a gallery wall to open", [&] {
-        wall = rig.g.entities.find<artgal_game>([](const artgal_game& w) { return w.phase == spot_phase::open; });
-        return wall != nullptr;
-    });
+    const artgal_game& wall = wait_for_an_open_spot<artgal_game>(rig);
     rig.step(20);
     manner.reached("wall");
 
-    if (manner.mistakes && wall->takes_taps()) {
-        tap_painting(rig, *wall, false);
+    if (manner.mistakes && wall.takes_taps()) {
+        tap_painting(rig, wall, false);
         manner.reached("wrong");
     }
-    if (wall->takes_taps()) {
-        tap_painting(rig, *wall, true);
+    if (wall.takes_taps()) {
+        tap_painting(rig, wall, true);
         rig.step(8);
         manner.reached("right");
     }
-    wait_for(rig, "the gallery wall to be solved", [&] { return wall->phase == spot_phase::solved; });
+    wait_for(rig, "the gallery wall to be solved", [&] { return wall.phase == spot_phase::solved; });
 }
 
 } // namespace brindlecart

@@ -2,11 +2,11 @@
 
 #include "journey/level_end.h"
 #include "journey/star.h"
-#include "places/place_spot.h"
 #include "rig/moves/dolls.h"
 #include "rig/moves/food_truck.h"
 #include "rig/moves/gallery.h"
 #include "rig/moves/memory.h"
+#include "rig/moves/place_spots.h"
 #include "rig/moves/spelling.h"
 
 namespace brindlecart {
@@ -22,7 +22,7 @@ bool puzzle_is_open(const game& g)
 {
     if (is_spelling(g.scene.in_level))
         return g.puzzle.obstacle_appeared && !g.puzzle.solved_and_locked;
-    return g.entities.find<place_spot>([](const place_spot& spot) { return spot.phase == spot_phase::open; });
+    return open_spot<place_spot>(g) != nullptr;
 }
 
 void solve_puzzle(game_rig& rig, const play_manner& manner)

@@ -49,11 +49,6 @@ void wait_for_the_pieces(game_rig& rig)
     });
 }
 
-const place_letter_slot* next_slot(const game& g)
-{
-    return g.entities.find<place_letter_slot>([](const place_letter_slot& slot) { return !slot.letter_placed(); });
-}
-
 const letter* right_tile(const game& g, const place_letter_slot& slot)
 {
     return g.entities.find<letter>([&](const letter& l) { return !l.placed && l.bears.letter == slot.wanted.letter; });

@@ -11,9 +11,6 @@ void solve_spelling_puzzle(game_rig& rig, const play_manner& manner);
 /// Waits until the hand or the rack is up and nothing moves any more.
 void wait_for_the_pieces(game_rig& rig);
 
-/// The first empty slot, if there is one.
-const place_letter_slot* next_slot(const game& g);
-
 /// A tile on the rack that is right for the slot, or one that is wrong, if there is one.
 const letter* right_tile(const game& g, const place_letter_slot& slot);
 const letter* wrong_tile(const game& g, const place_letter_slot& slot);
