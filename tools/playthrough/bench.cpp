@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
 namespace brindlecart::playthrough {
@@ -10,17 +11,17 @@ namespace {
 double percentile(std::vector<double> values, double share)
 {
     std::ranges::sort(values);
-    return values.empty() ? 0 : values[std::size_t(share * double(values.size() - 1))];
+    return values.empty() ? 0 : std::round(1000 * values[std::size_t(share * double(values.size() - 1))]) / 1000;
 }
 
-} // namespace
-
-double peak_rss_mib()
+long peak_rss_mib()
 {
     rusage used{};
     getrusage(RUSAGE_SELF, &used);
-    return double(used.ru_maxrss) / 1024;
+    return (used.ru_maxrss + 1023) / 1024;
 }
+
+} // namespace
 
 bench::bench(game_rig& timed) : rig(timed)
 {
@@ -52,19 +53,19 @@ double bench::milliseconds_so_far() const
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame_start).count();
 }
 
-std::vector<std::pair<std::string, double>> bench::take_figures()
+nlohmann::ordered_json bench::take_figures()
 {
-    std::vector<std::pair<std::string, double>> figures;
+    nlohmann::ordered_json figures;
     const auto add = [&](const std::string& prefix, const samples& taken) {
-        figures.insert(figures.end(), {{prefix + "logic_ms_p99", percentile(taken.logic_ms, 0.99)},
-                                       {prefix + "frame_ms_p50", percentile(taken.frame_ms, 0.5)},
-                                       {prefix + "frame_ms_p99", percentile(taken.frame_ms, 0.99)},
-                                       {prefix + "draw_calls_max", taken.draw_calls_max},
-                                       {prefix + "pages_loaded_in_sight", taken.pages_loaded}});
+        figures[prefix + "logic_ms_p99"] = percentile(taken.logic_ms, 0.99);
+        figures[prefix + "frame_ms_p50"] = percentile(taken.frame_ms, 0.5);
+        figures[prefix + "frame_ms_p99"] = percentile(taken.frame_ms, 0.99);
+        figures[prefix + "draw_calls_max"] = taken.draw_calls_max;
+        figures[prefix + "pages_loaded_in_sight"] = taken.pages_loaded;
     };
     add("", std::exchange(in_level, {}));
     add("hub_", std::exchange(in_hub, {}));
-    figures.emplace_back("peak_rss_mib", peak_rss_mib());
+    figures["peak_rss_mib"] = peak_rss_mib();
     return figures;
 }
 

@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace brindlecart::playthrough {
 
 /// Renders every frame of a rig, and times those that can be seen: scenes load behind a black screen.
@@ -12,7 +14,7 @@ public:
     explicit bench(game_rig& timed);
 
     /// The figures of the level and of the hub since the last call, by their names.
-    std::vector<std::pair<std::string, double>> take_figures();
+    nlohmann::ordered_json take_figures();
 
 private:
     struct samples {
@@ -30,7 +32,5 @@ private:
     samples in_level;
     samples in_hub;
 };
-
-double peak_rss_mib();
 
 } // namespace brindlecart::playthrough

@@ -6,6 +6,10 @@
 int main(int argc, char** argv)
 {
     using namespace brindlecart::playthrough;
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::cout << usage;
+        return 0;
+    }
     try {
         const options chosen = parse_options(std::vector<std::string>(argv + 1, argv + argc));
         if (!chosen.strips.empty())

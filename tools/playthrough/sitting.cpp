@@ -126,10 +126,8 @@ void sitting::print_line(const level_result& result, bool finished)
                                 {"puzzles", result.puzzles},
                                 {"icons", result.icons},
                                 {"frames", result.frames}};
-    if (stopwatch) {
-        for (const auto& [name, figure] : stopwatch->take_figures())
-            line[name] = std::round(figure * 1000) / 1000;
-    }
+    if (stopwatch)
+        line.update(stopwatch->take_figures());
     std::cout << line << std::endl;
 }
 
