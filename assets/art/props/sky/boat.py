@@ -2,7 +2,7 @@
 
 from characters.pen import gleam, oval, tube
 from kit import GOLD, WHITE, circle, clipped, inked, linear, merged, path, prop, stroke
-from props.sky.parts import bead
+from props.features import eye
 from scenery.forms import solid
 
 SCENE = "seq_boat"
@@ -48,7 +48,7 @@ def wave():
 
 def fish():
     return [solid("M-11 0L-24-10Q-20 0-24 10Z", "#ff8a3c", shade=1), solid("M-6-8Q0-18 8-9Z", "#ff8a3c", shade=1),
-            solid("M-15 0C-6-15 17-14 19 0C17 13-6 14-15 0Z", "#ffb02e", shade=2.5), bead(10, -2.5, 0.6),
+            solid("M-15 0C-6-15 17-14 19 0C17 13-6 14-15 0Z", "#ffb02e", shade=2.5), eye(10, -2.5, size=0.65),
             stroke("M12 4q3 2 5-1M0-1q-6 2-1 6", width=1.2), gleam("M-4-6q4-3 8-3")]
 
 

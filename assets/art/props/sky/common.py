@@ -1,9 +1,10 @@
 """Props that several cut-scenes of the sky share: a stand-in for the dark cloud that can act, and comic marks."""
 
-from kit import GOLD, WHITE, ellipse, inked, lighter, path, prop, star, transform
+from kit import ellipse, inked, lighter, path, prop, transform
 from props.sky.parts import RAINBOW, white_cloud
-from scenery import heart, polar, sparkle
+from scenery import heart, polar
 from scenery.faces import face
+from scenery.forms import solid
 from sky.dark_cloud import GREY, RAIN, body
 
 SHARED = "sky_props"
@@ -16,9 +17,9 @@ FACES = {  # mood, and where it looks
 }
 
 
-def twinkles():
-    return [sparkle(*polar(0, 0, 22 if i % 2 else 31, 45 * i + 10), 5 if i % 2 else 7.5, WHITE if i % 2 else GOLD)
-            for i in range(8)]
+def sunny_cloud():
+    """The real cloud's bolt still hangs behind the stand-in, so a heart covers it."""
+    return [body(SUNNY, shade="#f3c3e2"), solid(heart(10, 43, 36), RAINBOW[0], shade=3)]
 
 
 def splash():
@@ -30,12 +31,11 @@ def splash():
 
 def sprites():
     yield prop("cloud_body", SHARED, (-63, -46, 63, 38), body(GREY))
-    yield prop("cloud_sunny", SHARED, (-63, -46, 63, 38), body(SUNNY, shade="#f3c3e2"))
+    yield prop("cloud_sunny", SHARED, (-63, -46, 63, 64), sunny_cloud())
     for name, (mood, look) in FACES.items():
         yield prop(f"cloud_{name}", SHARED, (-28, -21, 28, 32), transform(face(mood, GREY, look=look, spread=11),
                                                                          scale=1.12))
-    yield prop("sky_twinkles", SHARED, (-40, -40, 40, 40), twinkles())
     yield prop("sky_splash", SHARED, (-44, -46, 44, 0), splash())
     yield prop("sky_cushion", SHARED, (-48, -30, 48, 30), white_cloud(44, 24, 5))
-    yield prop("sky_star", SHARED, (-11, -11, 11, 11), inked(star(0, 0, 9.5, 5, GOLD), width=1.3))
+    yield prop("sky_puff", SHARED, (-18, -15, 18, 15), white_cloud(13, 10, 2))
     yield prop("sky_heart", SHARED, (-12, -11, 12, 11), inked(path(heart(0, 0, 20), RAINBOW[0]), width=1.3))

@@ -2,7 +2,7 @@
 
 from characters.pen import gleam, oval, tube
 from kit import INK, WHITE, ellipse, inked, path, prop, stroke, transform
-from props.sky.parts import bead
+from props.features import eye
 from scenery.faces import TONGUE
 from scenery.forms import solid
 
@@ -29,16 +29,16 @@ def wings(lift):
 
 
 def head(mood):
-    def eye(x, side):
+    def goggle(x, side):
         shut = stroke(f"M{x + 4 * side} -10l{-8 * side} 4l{8 * side} 4", width=2.2)
-        return [solid(oval(x, -6, 10, 12), EYE, shade=2), shut if mood == "straining" else bead(x + 1, -6, 1.7)]
+        return [solid(oval(x, -6, 10, 12), EYE, shade=2), shut if mood == "straining" else eye(x + 1, -6, size=1.8)]
 
     mouths = {"smiling": stroke("M-4 11Q3 18 10 11", width=2),
               "straining": [inked(path("M-7 10H13Q14 17 3 17T-7 10Z", WHITE), width=1.3),
                             stroke("M0 10v7M6 10v7", width=1)],
               "puffed": inked(ellipse(3, 13, 6, 4.6, INK), path("M0 13h7v7a3.5 3.5 0 0 1-7 0Z", TONGUE), width=1.2)}
     return [stroke("M-4-20Q-6-30-12-31M8-20Q11-30 17-30", width=1.8), solid(oval(2, 0, 23, 22), "#85858f"),
-            eye(-9, -1), eye(14, 1), mouths[mood]]
+            goggle(-9, -1), goggle(14, 1), mouths[mood]]
 
 
 def sprites():

@@ -2,7 +2,8 @@
 
 from characters.pen import form, gleam, oval, tube
 from kit import INK, circle, clipped, darker, ellipse, path, prop, rect, stroke
-from props.sky.parts import band, bead
+from props.features import eye
+from props.sky.parts import band
 from scenery.faces import BLUSH, THROAT, TONGUE
 from scenery.forms import solid
 
@@ -43,7 +44,8 @@ def head(mood):
     """The mouth is 10 below the origin."""
     puffed = [oval(side * 29, 13, 16) for side in (-1, 1)] if mood == "croaking" else []
     skull = form([oval(0, 2, 39, 28), oval(-20, -24, 14), oval(20, -24, 14), *puffed], GREEN, depth=3.5)
-    eyes = [stroke(f"M{x - 6} -22q6-9 12 0", width=2.6) if mood == "croaking" else bead(x, -24, 1.5) for x in (-20, 20)]
+    eyes = [stroke(f"M{x - 6} -22q6-9 12 0", width=2.6) if mood == "croaking" else eye(x, -24, size=1.6)
+            for x in (-20, 20)]
     opening = {"smiling": "M-25 5Q0 14 25 5C22 23-22 23-25 5Z", "gaping": "M-24 2Q0 0 24 2C24 32-24 32-24 2Z",
                "croaking": oval(0, 12, 7, 6)}[mood]
     mouth = [path(opening, THROAT), clipped(path(opening, INK), ellipse(0, 21, 19, 10, "#ff6a2b")), stroke(opening)]

@@ -1,7 +1,7 @@
 """What the props of the sky are made with."""
 
 from characters.pen import oval
-from kit import INK, WHITE, circle, clipped, ellipse, merged, path, stroke, transform
+from kit import INK, WHITE, circle, clipped, merged, path, stroke, transform
 from scenery import billow, polar
 from scenery.forms import EVERYWHERE, solid
 
@@ -25,12 +25,6 @@ def white_cloud(radius_x, radius_y, seed):
     outline = billow(0, 0, radius_x, radius_y, 9, seed)
     return [merged(path(outline, WHITE), width=1.3),
             clipped(path(outline, INK), path(outline, "#e6dcf7"), transform(path(outline, WHITE), at=(-2, -6)))]
-
-
-def bead(x, y, size=1):
-    """A shiny black eye."""
-    return transform(ellipse(0, 0, 4, 5, INK), circle(1.2, -1.9, 1.6, WHITE), circle(-1.3, 2, 0.7, WHITE),
-                     at=(x, y), scale=size)
 
 
 def arc(radius, start, end):

@@ -2,7 +2,7 @@
 
 from characters.pen import gleam, oval
 from kit import INK, circle, ellipse, inked, path, prop, stroke, transform
-from props.sky.parts import bead
+from props.features import eye
 from scenery.faces import BLUSH, THROAT, TONGUE
 from scenery.forms import solid
 
@@ -39,11 +39,11 @@ def head(mood):
     """Open at the neck. While it balances, the tip of its nose is 38 above the origin."""
     if mood == "balancing":
         outline = "M-26 10C-30-10-18-20-11-28C-6-38 6-38 10-28C18-20 28-10 26 10"
-        face = [bead(5, -11), stroke("M-8-30Q-9-19-1-19", width=1.4), ellipse(0, -35, 5.5, 4, INK),
+        face = [eye(5, -11), stroke("M-8-30Q-9-19-1-19", width=1.4), ellipse(0, -35, 5.5, 4, INK),
                 stroke("M3-27l17-5M4-24l18 1M-10-27l-11-5", width=1)]
     else:
         outline = "M-26 10C-34-38 32-40 26 10"
-        eyes = [stroke(f"M{x - 4} -6q4-7 8 0", width=2.2) if mood == "barking" else bead(x, -8) for x in (-13, 10)]
+        eyes = [stroke(f"M{x - 4} -6q4-7 8 0", width=2.2) if mood == "barking" else eye(x, -8) for x in (-13, 10)]
         face = [eyes, transform(muzzle(mood == "barking"), at=(-2, 2)), gleam("M-16-19q5-5 12-5", 2.4, 0.7)]
     return [path(outline + "Q0 26-26 10Z", COAT), stroke(outline),
             [ellipse(x, 2, 4.5, 3, BLUSH, opacity=0.7) for x in (-20, 18)], face]

@@ -3,8 +3,8 @@
 import math
 
 from kit import WHITE, circle, darker, ellipse, inked, prop, stroke, transform
-from props.woods.parts import cheek, eye, solid
-from scenery.forms import oval
+from props.features import cheek, eye
+from scenery.forms import oval, solid
 
 SHELL = "#666c76"
 STEPS = 4

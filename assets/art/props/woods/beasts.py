@@ -1,11 +1,11 @@
 """The cat, the dog, the fox and the pig of the cards, with legs to run on."""
 
 from kit import INK, WHITE, circle, clipped, ellipse, inked, path, prop, stroke, transform
+from props.features import cheek, eyes
 from props.woods.four_legs import Animal, Pose, plain_tail
-from props.woods.parts import cheek, eyes, solid
 from scenery import blob
 from scenery.faces import THROAT, TONGUE
-from scenery.forms import oval
+from scenery.forms import oval, solid
 from woods.vine import SOIL, mound
 
 BEAN = "M-29-2C-29-17-12-16 0-15C14-17 29-16 29 0C29 16 12 16 0 15C-14 17-29 14-29-2Z"

@@ -1,8 +1,8 @@
 """Props that several cut-scenes of the woods share: the vine taken apart so that it can act, and comic marks."""
 
 from kit import GOLD, INK, WHITE, ellipse, inked, merged, path, prop, radial, star, stroke, transform
-from props.woods.parts import solid
-from scenery import billow, blob, pebble, polar, sparkle
+from scenery import billow, blob, pebble, polar
+from scenery.forms import solid
 from woods.vine import SOIL, cut_vine, head, vine, vine_leaf
 
 SHARED = "woods_props"
@@ -49,11 +49,6 @@ def dust_cloud():
             stroke("M-22 2a8 8 0 0 1 7-13M0-18a8 8 0 0 1 13 3M22 2a6 6 0 0 1-3 10", "#b9a9c9", 1.3)]
 
 
-def twinkles():
-    places = [(polar(0, 0, 30 - 9 * (i % 2), 45 * i + 10), i % 2) for i in range(8)]
-    return [sparkle(x, y, 4.5 if small else 7, WHITE if small else GOLD) for (x, y), small in places]
-
-
 def sprites():
     yield from vine_parts()
     yield prop("vine_hole", SHARED, (-41, -9, 41, 11), hole())
@@ -62,6 +57,5 @@ def sprites():
     yield prop("woods_bang", SHARED, (-27, -27, 27, 27), bang())
     yield prop("woods_shout", SHARED, (2, -22, 28, 22), shout())
     yield prop("woods_cloud", SHARED, (-63, -54, 63, 54), transform(dust_cloud(), scale=1.5))
-    yield prop("woods_twinkles", SHARED, (-38, -38, 38, 38), twinkles())
     yield prop("woods_shadow", SHARED, (-30, -5, 30, 5),
                ellipse(0, 0, 30, 5, radial((0.7, INK, 0.25), (1, INK, 0))))

@@ -5,8 +5,8 @@ from dataclasses import dataclass
 from typing import Callable
 
 from kit import clipped, darker, ellipse, merged, path, stroke, transform
-from props.woods.parts import solid
 from scenery import tapered
+from scenery.forms import solid
 
 LEG_LENGTH = 27
 

@@ -1,9 +1,9 @@
 """The hen of the card, her egg, and what hatches from a meal of vine."""
 
 from kit import GOLD, PAPER, circle, clipped, darker, ellipse, inked, merged, path, prop, stroke, transform
-from props.woods.parts import cheek, eye, eyes, solid
+from props.features import cheek, eye, eyes
 from scenery import tapered
-from scenery.forms import oval
+from scenery.forms import oval, solid
 from woods.vine import PETAL
 
 BROWN, RED, SHANK = "#d9863f", "#ec4a45", "#f6b52e"

@@ -1,9 +1,9 @@
 """The book and the top hat of the cards, and what they turn the vine into."""
 
 from kit import GOLD, PAPER, WHITE, circle, ellipse, inked, lighter, merged, path, prop, rect, star, stroke, transform
-from props.woods.parts import cheek, eyes, solid
+from props.features import cheek, eyes
 from scenery.faces import face
-from scenery.forms import oval, slab
+from scenery.forms import oval, slab, solid
 from woods.vine import GREEN, PETAL, vine, vine_leaf
 
 BINDING, FELT = "#ee4038", "#4a4652"

@@ -1,8 +1,8 @@
 """The peanut of the card, and the tree that grows from it."""
 
 from kit import clipped, ellipse, lighter, path, prop, stroke, transform
-from props.woods.parts import solid
 from scenery import billow
+from scenery.forms import solid
 from woods.vine import vine_leaf
 
 HUSK, BARK, LEAVES = "#f5b13b", "#a4693f", "#5cc257"

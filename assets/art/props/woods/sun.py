@@ -1,10 +1,9 @@
 """The sun of the card, and the vine that cannot stand the heat."""
 
 from kit import GOLD, INK, WHITE, Sprite, inked, linear, path, prop, stroke, transform
-from props.woods.parts import solid
 from scenery import billow, glow, shaded
 from scenery.faces import face
-from scenery.forms import oval
+from scenery.forms import oval, solid
 from woods.vine import vine
 
 DISC, RAY = "#fdc820", "#ffa41f"

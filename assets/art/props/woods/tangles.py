@@ -5,10 +5,9 @@ import random
 
 from kit import INK, WHITE, circle, clipped, darker, ellipse, group, inked, lighter, path, prop, rect, stroke, transform
 from kit.svg import define
-from props.woods.parts import solid
 from scenery import billow, leaf, polar, tapered
 from scenery.faces import face
-from scenery.forms import oval
+from scenery.forms import oval, solid
 from woods.vine import GREEN, PETAL, mound, vine_leaf
 
 HEDGE = billow(0, -66, 92, 78, 15, 5)

@@ -1,8 +1,7 @@
 """The axe, the saw and the log of the cards."""
 
 from kit import INK, WHITE, circle, darker, ellipse, inked, path, prop, stroke
-from props.woods.parts import solid
-from scenery.forms import oval
+from scenery.forms import oval, solid
 
 STEEL, PALE_WOOD, BARK = "#dfe8ee", "#f8cd8a", "#a4693f"
 

@@ -148,7 +148,9 @@ def taco():
         (1.7, creatures.gulp(), "it gulps"),
         (2.0, foley.slide(0.9, 500, 900, 1900) + monster("m/0,3,14", 0.9).db(-3), "action: it turns red"),
         (2.9, foley.thud(90, 0.4) + foley.jet(1.0, 350, 1200, 2600), "pay-off: it shoots off like a rocket"),
-        (3.9, foley.sparkle("G6 C7"), "a twinkle where it went"),
+        (3.5, foley.sparkle("G6 C7"), "a twinkle where it went"),
+        (3.85, foley.thud(170).db(-5), "a second helping lands"),
+        (4.15, foley.munch(3, 0.2), "the hero's three bites: 4.15, 4.35, 4.55"),
     ]
 
 

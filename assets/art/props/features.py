@@ -1,13 +1,7 @@
-"""What the props of the woods are made with."""
+"""The eyes and cheeks of the cut-scenes' animals."""
 
 from kit import INK, WHITE, circle, ellipse, stroke, transform
 from scenery.faces import BLUSH, EYE_LINES
-from scenery.forms import form
-
-
-def solid(outline, colour, *markings, shade=4):
-    """A lit form with its ink line."""
-    return [form(outline, colour, *markings, shade=shade, edge=0), stroke(outline)]
 
 
 def eye(x, y, kind="open", side=1, size=1):
