@@ -42,6 +42,9 @@ std::vector<int> deck_kind::deal(const slot_deck& deck, random_source& random) c
         dealt.push_back(*drawn);
         left.erase(drawn);
     }
+    if (int(dealt.size()) >= fewest_playable)
+        return dealt;
+
     for (int position = 0; int(dealt.size()) < start_size; ++position)
         add_once(dealt, position);
     return dealt;

@@ -29,6 +29,7 @@ struct deck_kind {
     text_language loc;
     int start_size;
     int full_size;
+    int fewest_playable = start_size;
 
     content_id id_at(int position) const;
     slot_deck starting_deck() const { return first_cards(start_size); }
@@ -38,7 +39,7 @@ struct deck_kind {
     std::vector<int> missing_from(const slot_deck& deck) const;
 
     /// The deck's positions in random order. An id that the list lacks stands for position 0. No position comes twice,
-    /// and a deck that is short of its starting size is made up with the first cards of the list, which come last.
+    /// and a deck too short to play is made up to its starting size with the first cards of the list.
     std::vector<int> deal(const slot_deck& deck, random_source& random) const;
 
 private:
@@ -53,14 +54,14 @@ inline constexpr std::array<deck_kind, 14> deck_kinds{{
     {"spell_2_deck_en", level::cave, text_language::en, 3, 10},
     {"spell_3_deck_se", level::sky, text_language::sv, 3, 10},
     {"spell_3_deck_en", level::sky, text_language::en, 3, 10},
-    {"read_1_deck_se", level::gallery, text_language::sv, 3, 10},
-    {"read_1_deck_en", level::gallery, text_language::en, 3, 10},
+    {"read_1_deck_se", level::gallery, text_language::sv, 3, 10, 1},
+    {"read_1_deck_en", level::gallery, text_language::en, 3, 10, 1},
     {"read_memo_1_deck_se", level::memory, text_language::sv, 6, 20},
     {"read_memo_1_deck_en", level::memory, text_language::en, 6, 20},
     {"read_3_deck_se", level::dolls, text_language::sv, 3, 10},
     {"read_3_deck_en", level::dolls, text_language::en, 3, 10},
-    {"phoneme_1_deck_se", level::food_truck, text_language::sv, 15, 25},
-    {"phoneme_1_deck_en", level::food_truck, text_language::en, 12, 22},
+    {"phoneme_1_deck_se", level::food_truck, text_language::sv, 15, 25, 2},
+    {"phoneme_1_deck_en", level::food_truck, text_language::en, 12, 22, 2},
 }};
 
 /// Only a playable level has a deck.

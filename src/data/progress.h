@@ -52,11 +52,11 @@ public:
     int cards_owned(level playable) const;
     int cards_in_all(level playable) const;
 
-    /// Each deal is the level's deck in random order: no card twice, and never fewer than a new slot has.
+    /// Each deal is the level's deck in random order: no card twice, and never too few to play.
     std::vector<const spelling_word_data*> deal_spelling_words(level spelling_level); ///< 3 to 10
-    std::vector<const word_group_card*> deal_gallery_groups();                        ///< 3 to 10
+    std::vector<const word_group_card*> deal_gallery_groups();                        ///< 1 to 10
     std::vector<const word_group_card*> deal_doll_places();                           ///< 3 to 10
-    std::vector<const phoneme_data*> deal_phonemes();                                 ///< 12 to 25
+    std::vector<const phoneme_data*> deal_phonemes();                                 ///< 2 to 25
     std::vector<const memo_word*> deal_memory_words();                                ///< 6 to 20
 
     /// Adds a card that the level's deck lacks. None when it is full.

@@ -28,7 +28,7 @@ user_data_struct user_data_struct::for_machine(const machine& host)
 void user_data_struct::set_language(language spoken)
 {
     lang_setting = spoken;
-    loc = text_language_of(spoken);
+    loc = language_code::of(text_language_of(spoken));
 }
 
 } // namespace brindlecart

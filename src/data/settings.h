@@ -26,7 +26,7 @@ struct user_data_struct {
     int resolution = 2; ///< a window-size option, which may lie beyond the last that this display offers
     window_mode fullscreen = window_mode::full_screen;
     bool vsync = true;
-    text_language loc = text_language::en;
+    language_code loc;
     language lang_setting = language::english;
     int mouse_type = 0;
     extra_help extra_help_setting = extra_help::spoken;

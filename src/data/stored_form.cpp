@@ -43,7 +43,7 @@ void lay_out(auto& file, user_data_struct& ud)
     file.member("resolution", ud.resolution, not_negative);
     file.member("fullscreen", ud.fullscreen, up_to(window_mode::window));
     file.member("vsync", ud.vsync, up_to(1));
-    file.member("loc", ud.loc);
+    file.member("loc", ud.loc.text);
     file.member("lang_setting", ud.lang_setting, up_to(language::swedish));
     file.member("mouse_type", ud.mouse_type, not_negative);
     file.member("extra_help_setting", ud.extra_help_setting, up_to(extra_help::spoken_and_letter));
@@ -178,17 +178,6 @@ private:
         return stored.is_string();
     }
 
-    static bool read(json& stored, text_language& loc)
-    {
-        for (const text_language known : all_text_languages) {
-            if (stored.is_string() && stored.get<std::string>() == code_of(known)) {
-                loc = known;
-                return true;
-            }
-        }
-        return false;
-    }
-
     static bool read(json& stored, content_id& id)
     {
         return read(stored, id.emplace<int>(), any_number) || read(stored, id.emplace<std::string>());
@@ -240,7 +229,6 @@ private:
     static json stored(whole_number auto value, range) { return int(value); }
     static json stored(double seconds) { return seconds; }
     static json stored(const std::string& text) { return text; }
-    static json stored(text_language loc) { return code_of(loc); }
 
     static json stored(const content_id& id)
     {

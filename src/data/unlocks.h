@@ -40,9 +40,6 @@ unlock_progress give_all_charhats();
 
 /// What a slot owns, by kind and newest last. Neither list is ever empty, and no entry comes twice.
 struct sorted_unlockables {
-    static constexpr int max_character_range = character_count;
-    static constexpr int max_hat_range = hat_count;
-
     std::vector<const char_hat_entry*> char_data_array;
     std::vector<const char_hat_entry*> hat_data_array;
 

@@ -145,7 +145,7 @@ void settings_screen::change(setting_row row, int step)
     case setting_row::language:
         if (step != 0) {
             ud.set_language(cycled(ud.lang_setting, step, int(all_languages.size())));
-            g.loc.load_language(g.files, code_of(ud.loc));
+            g.loc.load_language(g.files, ud.loc.text);
         }
         break;
     case setting_row::extra_help: ud.extra_help_setting = cycled(ud.extra_help_setting, step, 3); break;

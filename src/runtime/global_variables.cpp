@@ -39,7 +39,7 @@ global_variables::global_variables(game& g, vec2 at) : game_entity(g, at)
     g.audio.set_emitter_falloff({.reference_distance = 250, .max_distance = 500, .factor = 1});
     g.host.set_vsync(g.progress.ud.vsync);
     prepare_input();
-    g.loc.load_language(g.files, code_of(g.progress.ud.loc));
+    g.loc.load_language(g.files, g.progress.ud.loc.text);
     if (g.platform.is(control_class::browser))
         g.progress.ud.fullscreen = window_mode::window;
 

@@ -1,5 +1,7 @@
 #include "runtime/music_player.h"
 
+#include "runtime/sounds.h"
+
 #include <utility>
 
 namespace brindlecart {
@@ -51,7 +53,6 @@ gain_control& music_gain(game& g)
 
 double chosen_gain(const game& g)
 {
-    constexpr double gain_per_volume_step = 0.1;
     return gain_per_volume_step * g.progress.ud.v_msc;
 }
 

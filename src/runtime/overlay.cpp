@@ -14,7 +14,7 @@ void overlay::run(canvas& window)
 {
     approach(ui_alpha, exit.is_open() ? 0 : 1, 0.1 * g.clock.dt);
     exit.update();
-    settings.update();
+    settings.update(g.pointer.tapped && !exit.is_held()); // their reaches overlap, and the knob comes first
 
     if (g.scene.ingame >= scene_mode::hub) {
         settings.draw_hint(window);

@@ -6,7 +6,6 @@
 namespace brindlecart {
 namespace {
 
-constexpr double gain_per_volume_step = 0.1;
 constexpr sfx_style from_the_speaker{.on_emitter = true};
 constexpr sfx_style squirrel_style{.loudness = 0.8};
 

@@ -5,6 +5,8 @@
 
 namespace brindlecart {
 
+inline constexpr double gain_per_volume_step = 0.1;
+
 struct sfx_style {
     double loudness = 1; ///< of the effects volume
     double pitch = 1;

@@ -79,7 +79,7 @@ TEST_F(rewards, fill_every_deck_and_the_wardrobe_and_survive_a_restart)
     progress p = start();
     for (const deck_kind& kind : deck_kinds) {
         SCOPED_TRACE(kind.name);
-        p.ud.loc = kind.loc;
+        p.ud.loc = language_code::of(kind.loc);
         for (int owned = kind.start_size; owned < kind.full_size; ++owned) {
             ASSERT_EQ(p.cards_owned(kind.level_num), owned);
             const auto card = p.unlock_card(kind.level_num);

@@ -53,7 +53,17 @@ TEST_F(stored_files, the_machine_decides_only_what_no_file_has)
     EXPECT_EQ(start().ud.lang_setting, language::swedish);
     EXPECT_EQ(stored("ud.json")["loc"], "sv");
     host.system_language = "fi";
-    EXPECT_EQ(start().ud.loc, text_language::sv);
+    EXPECT_EQ(start().ud.loc.text, "sv");
+}
+
+TEST_F(stored_files, any_language_code_is_kept_and_plays_the_english_decks)
+{
+    host.system_language = "sv";
+    for (const char* code : {"fr", "es", "fi", ""}) {
+        area.files["ud.json"] = json{{"loc", code}}.dump();
+        EXPECT_EQ(start().cards_in_all(level::food_truck), 22) << code;
+        EXPECT_EQ(stored("ud.json")["loc"], code);
+    }
 }
 
 TEST_F(stored_files, a_save_counts_and_dates_itself)
@@ -118,7 +128,7 @@ TEST_F(stored_files, a_bad_member_takes_its_start_value_and_the_rest_is_kept)
         area.files["ss0.json"] = "{" + bad + R"(, "attempts": 9})";
         EXPECT_EQ(start().in_play(), slot_struct{.attempts = 9}) << bad.substr(0, 80);
     }
-    area.files["ud.json"] = R"({"v_msc": 11, "loc": "fi", "lang_setting": 3, "gp_dz": [true], "brightness": 0})";
+    area.files["ud.json"] = R"({"v_msc": 11, "loc": 7, "lang_setting": 3, "gp_dz": [true], "brightness": 0})";
     EXPECT_EQ(start().ud, user_data_struct{.brightness = 0});
 }
 

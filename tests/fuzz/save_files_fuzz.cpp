@@ -26,7 +26,7 @@ void check_deal(const std::vector<const Record*>& dealt, level which, const prog
 {
     const deck_kind& kind = deck_kind_of(which, p.ud.loc);
     const int count = int(dealt.size());
-    require(count >= kind.start_size && count <= kind.full_size, "a deal has a playable size");
+    require(count >= kind.fewest_playable && count <= kind.full_size, "a deal has a playable size");
     require(std::set(dealt.begin(), dealt.end()).size() == dealt.size(), "no card is dealt twice");
 }
 

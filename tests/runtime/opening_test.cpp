@@ -46,6 +46,18 @@ TEST(opening, only_a_tap_after_half_a_second_cuts_the_logo_short)
     }
 }
 
+TEST(opening, every_platform_reaches_the_hub_and_can_pause_there)
+{
+    for (int os = 0; os <= int(os_kind::ios); ++os) {
+        game_rig rig({.os = os_kind(os)});
+        frames_until(rig, room::chill_zone);
+        rig.step(60);
+        rig.g.clock.switch_pause_state = true;
+        rig.step(5);
+        EXPECT_TRUE(rig.g.clock.paused) << os;
+    }
+}
+
 TEST(scene_flow, a_request_is_dropped_whole_while_an_earlier_one_is_rising)
 {
     game_rig rig;

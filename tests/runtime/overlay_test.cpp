@@ -57,6 +57,15 @@ TEST(overlay, the_exit_knob_must_go_all_the_way)
     }
 }
 
+TEST(overlay, a_press_between_the_two_controls_works_only_the_knob)
+{
+    game_rig rig;
+    rig.enter(room::level_1);
+    rig.hold_window((controls(rig).settings.centre() + controls(rig).exit.knob()) / 2, 60);
+    EXPECT_TRUE(controls(rig).exit.is_open());
+    EXPECT_FALSE(rig.g.clock.paused);
+}
+
 TEST(overlay, the_progress_icons_fill_in_solving_order)
 {
     game_rig rig;

@@ -34,13 +34,16 @@ TEST(texts, both_languages_have_every_text_in_letters_that_the_font_has)
 TEST(texts, what_a_language_lacks_is_english)
 {
     const shipped_files files =
-        folder_with_table(R"({"en": {"op": {"on": "On", "off": "Off"}}, "sv": {"op": {"on": "På"}}})");
+        folder_with_table(R"({"en": {"op": {"on": "On", "off": "Off"}}, "sv": {"op": {"on": "På"}},
+        "de": {"op": {"on": "An"}}, "fi": {"op": {"on": "Päällä"}}})");
     interface_texts loc;
     loc.load_language(files, "sv");
     EXPECT_EQ(loc.text("op", "on"), "På");
     EXPECT_EQ(loc.text("op", "off"), "Off");
-    loc.load_language(files, "fr");
-    EXPECT_EQ(loc.text("op", "on"), "On");
+    for (const auto& [code, on] : {std::pair{"de", "An"}, {"fr", "On"}, {"fi", "On"}}) {
+        loc.load_language(files, code);
+        EXPECT_EQ(loc.text("op", "on"), on) << code;
+    }
 }
 
 TEST(texts, a_damaged_table_is_named)

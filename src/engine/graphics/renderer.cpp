@@ -54,7 +54,7 @@ void renderer::render(const frame_picture& picture, extent window)
     self->art.keep(picture.art, density_for(size.width, picture.view),
                    density_for(picture.screen_area.width(), picture.view));
     for (const shader* wanted : picture.art.shaders)
-        self->painter.program_for(*wanted);
+        self->painter.try_out(*wanted);
 
     if (is_empty(size) || picture.view.width() <= 0 || picture.view.height() <= 0) {
         screen.clear();

@@ -37,7 +37,6 @@ public:
     void reappear();
 
     bool on_the_ground() const { return pos.y >= y_origin; }
-    bool rides_the_truck() const { return truck.has_value(); }
     animation shown_animation() const { return doing; }
 
     hero_doing state = hero_doing::intro;

@@ -6,10 +6,7 @@
 
 namespace brindlecart {
 
-unicorn_friend::unicorn_friend(game& g, vec2 at) : sorting_parent(g, at, spr_uni_idle, 60), old_x(at.x)
-{
-    g.sounds.uni_run_loop = {};
-}
+unicorn_friend::unicorn_friend(game& g, vec2 at) : sorting_parent(g, at, spr_uni_idle, 60), old_x(at.x) {}
 
 void unicorn_friend::update()
 {

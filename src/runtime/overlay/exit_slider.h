@@ -13,6 +13,7 @@ public:
     void update();
     void draw(canvas& window, double ui_alpha) const;
 
+    bool is_held() const { return exit_held > 0; }
     bool is_open() const { return exit_alpha > 0; }
     /// In window pixels.
     vec2 knob() const;

@@ -21,27 +21,27 @@ vec2 settings_button::centre() const
     return g.screen.from_picture(width > 600 ? vec2{width - 45, 32} : vec2{width - 22, 26});
 }
 
-void settings_button::update()
+void settings_button::update(bool tapped)
 {
     approach(settings_size, 1, 0.05 * g.clock.dt);
     approach(delay_timer, 0, g.clock.dt);
     if (!g.clock.paused) {
-        track_hold();
+        track_hold(tapped);
         return;
     }
-    if (g.pointer.tapped && points_at_control(g, centre()))
+    if (tapped && points_at_control(g, centre()))
         settings_size = popped_size;
     hold_settings_timer = 0;
     hold_settings_text = 0;
     delay_timer = 20;
 }
 
-void settings_button::track_hold()
+void settings_button::track_hold(bool tapped)
 {
     constexpr double hold_needed = 45;
     constexpr double hint_time = 120;
     const bool pointed_at = points_at_control(g, centre());
-    if (pointed_at && g.pointer.tapped && delay_timer <= 0) {
+    if (pointed_at && tapped && delay_timer <= 0) {
         hold_settings_timer = 1;
         hold_settings_text = hint_time;
     }

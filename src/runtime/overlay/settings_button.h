@@ -9,7 +9,7 @@ class settings_button {
 public:
     explicit settings_button(game& owner) : g(owner) {}
 
-    void update();
+    void update(bool tapped);
     void draw(canvas& window, double ui_alpha) const;
     void draw_hint(canvas& window) const;
 
@@ -17,7 +17,7 @@ public:
     vec2 centre() const;
 
 private:
-    void track_hold();
+    void track_hold(bool tapped);
     void open_settings();
 
     game& g;

@@ -211,7 +211,7 @@ TEST_F(rendering, a_colour_mask_and_a_shader_hold_until_they_are_reset)
     EXPECT_EQ(seen.at(20, 4), c_white);
 }
 
-TEST_F(rendering, a_shader_that_does_not_compile_is_reported_once_and_left_out)
+TEST_F(rendering, a_shader_that_does_not_compile_is_reported_at_each_use_and_left_out)
 {
     static constexpr shader broken{"nonsense", "no luck\n"};
     world.set_shader(broken, {});
@@ -219,7 +219,7 @@ TEST_F(rendering, a_shader_that_does_not_compile_is_reported_once_and_left_out)
     testing::internal::CaptureStderr();
     shot();
     EXPECT_EQ(shot().at(4, 4), c_white);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "no luck\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "no luck\nno luck\n");
 }
 
 TEST(damaged_art, is_a_fatal_error_that_names_the_file)

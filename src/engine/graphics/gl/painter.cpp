@@ -128,16 +128,24 @@ void painter::enter(const draw_state& state)
         chosen.set(std::string(input.name).c_str(), input.numbers);
 }
 
+void painter::try_out(const shader& wanted)
+{
+    if (!programs.contains(&wanted))
+        program_for(wanted);
+}
+
 const program& painter::program_for(const shader& wanted)
 {
     const auto [entry, first_use] = programs.try_emplace(&wanted);
     try {
         if (first_use)
             entry->second.emplace(wanted.source);
-    } catch (const fatal_error&) {
-        std::fputs(std::string(wanted.failure_report).c_str(), stderr);
+    } catch (const fatal_error&) { // it is reported below, now and at every later use
     }
-    return entry->second ? *entry->second : gpu.plain();
+    if (entry->second)
+        return *entry->second;
+    std::fputs(std::string(wanted.failure_report).c_str(), stderr);
+    return gpu.plain();
 }
 
 } // namespace brindlecart::gl

@@ -15,8 +15,8 @@ public:
     /// Paints over what is there, a pixel for a pixel.
     void paint_overlay(const canvas& overlay, const destination& into);
 
-    /// Compiles it the first time. The plain program stands in for one that does not compile.
-    const program& program_for(const shader& wanted);
+    /// Compiles it ahead of its first use.
+    void try_out(const shader& wanted);
 
 private:
     enum class purpose { picture, overlay };
@@ -33,6 +33,8 @@ private:
     const frame_art& realise(const std::shared_ptr<const surface>& recording);
     void play(const std::vector<batch>& batches, const destination& into);
     void enter(const draw_state& state);
+    /// Compiles it the first time. The plain program stands in for one that does not compile.
+    const program& program_for(const shader& wanted);
 
     device& gpu;
     atlas_library& art;
