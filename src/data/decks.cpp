@@ -32,12 +32,18 @@ std::vector<int> deck_kind::missing_from(const slot_deck& deck) const
 
 std::vector<int> deck_kind::deal(const slot_deck& deck, random_source& random) const
 {
+    // Two like letters on one counter, or two like pairs on one board, would leave a question without one answer.
+    const bool bears_repeats = level_num != level::food_truck && level_num != level::memory;
     std::vector<int> left;
-    for (const content_id& id : deck.ids)
-        add_once(left, position_of(id));
+    for (const content_id& id : deck.ids) {
+        if (bears_repeats)
+            left.push_back(position_of(id));
+        else
+            add_once(left, position_of(id));
+    }
 
     std::vector<int> dealt;
-    while (!left.empty()) {
+    while (!left.empty() && int(dealt.size()) < full_size) {
         const auto drawn = left.begin() + int(random.below(double(left.size()) - 0.1));
         dealt.push_back(*drawn);
         left.erase(drawn);

@@ -38,8 +38,8 @@ struct deck_kind {
     /// The positions of the list that the deck lacks, in order.
     std::vector<int> missing_from(const slot_deck& deck) const;
 
-    /// The deck's positions in random order. An id that the list lacks stands for position 0. No position comes twice,
-    /// and a deck too short to play is made up to its starting size with the first cards of the list.
+    /// The deck's positions in random order, at most `full_size` of them. An id that the list lacks stands for
+    /// position 0, and a deck too short to play is made up to its starting size with the first cards of the list.
     std::vector<int> deal(const slot_deck& deck, random_source& random) const;
 
 private:

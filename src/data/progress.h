@@ -52,7 +52,7 @@ public:
     int cards_owned(level playable) const;
     int cards_in_all(level playable) const;
 
-    /// Each deal is the level's deck in random order: no card twice, and never too few to play.
+    /// Each deal is the level's deck in random order: never too few cards to play, nor too many.
     std::vector<const spelling_word_data*> deal_spelling_words(level spelling_level); ///< 3 to 10
     std::vector<const word_group_card*> deal_gallery_groups();                        ///< 1 to 10
     std::vector<const word_group_card*> deal_doll_places();                           ///< 3 to 10

@@ -24,5 +24,16 @@ TEST(altered_decks, a_short_deck_gives_a_short_level_that_can_be_finished)
     }
 }
 
+TEST(altered_decks, every_level_can_be_finished_with_a_heap_of_unknown_cards)
+{
+    for (const level which : playable_levels) {
+        SCOPED_TRACE(int(which));
+        game_rig rig;
+        rig.g.progress.in_play().decks[deck_kind_of(which, text_language::en)].ids.assign(500, "?");
+        rig.enter(room_of(which));
+        EXPECT_NO_THROW(finish_level(rig, {.mistakes = true}));
+    }
+}
+
 } // namespace
 } // namespace brindlecart

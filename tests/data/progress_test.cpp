@@ -64,8 +64,9 @@ TEST_F(dealing, makes_a_playable_hand_of_any_deck)
         {{}, {"FOX", "SUN", "PIG"}},
         {{"8"}, {"CAT", "FOX", "SUN"}},
         {{"8", "9", "7", "77"}, {"CAT", "HAT", "LOG", "FOX"}},
+        {{"0", "1", "?"}, {"FOX", "SUN", "FOX"}},
         {{"8", "9", "7", 3}, {"CAT", "HAT", "LOG", "FOX"}},
-        {std::vector<content_id>(5000, "9"), {"HAT", "FOX", "SUN"}},
+        {std::vector<content_id>(5000, "9"), std::vector<std::string>(10, "HAT")},
     };
     progress p = start();
     for (const auto& each : cases) {

@@ -27,7 +27,8 @@ void check_deal(const std::vector<const Record*>& dealt, level which, const prog
     const deck_kind& kind = deck_kind_of(which, p.ud.loc);
     const int count = int(dealt.size());
     require(count >= kind.fewest_playable && count <= kind.full_size, "a deal has a playable size");
-    require(std::set(dealt.begin(), dealt.end()).size() == dealt.size(), "no card is dealt twice");
+    if (which == level::food_truck || which == level::memory)
+        require(std::set(dealt.begin(), dealt.end()).size() == dealt.size(), "no card is dealt twice");
 }
 
 void visit_the_menus(progress& p)
