@@ -10,7 +10,7 @@ from statistics import fmean as mean
 GRID = (24, 16)
 PATIENCE = 90  # seconds; a busy machine with no graphics card is slow
 
-ROAD_SIGN = (176, -40)
+ROAD_SIGN = (200, -40)  # beside the level cards, should a second tap come after the glide
 FIRST_LEVEL_CARD = (-128, 0)
 PLAY_BUTTON = (176, 100)
 
