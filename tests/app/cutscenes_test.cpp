@@ -74,15 +74,20 @@ TEST_P(every_cutscene, plays_to_its_end_in_its_own_level)
 INSTANTIATE_TEST_SUITE_P(catalogue, every_cutscene, testing::ValuesIn(cutscene_catalogue(shipped())),
                          [](const auto& row) { return row.param.second; });
 
-TEST(cutscenes, between_them_they_use_every_emitter_and_the_first_players_look_alikes)
+TEST(cutscenes, between_them_they_use_every_emitter_and_callback_and_the_first_players_look_alikes)
 {
-    std::set<std::string, std::less<>> figures;
+    std::set<std::string, std::less<>> figures, called;
     for (const auto& [index, name] : cutscene_catalogue(shipped())) {
-        for (const track& t : load_cutscene(shipped(), name).tracks) {
+        const timeline film = load_cutscene(shipped(), name);
+        for (const moment& m : film.moments)
+            called.insert(m.callback);
+        for (const track& t : film.tracks) {
             for (const figure_key& key : t.figures)
                 figures.insert(key.figure);
         }
     }
+    for (const repertoire::callback& callback : full_repertoire().callbacks)
+        EXPECT_TRUE(called.contains(callback.name)) << callback.name;
     for (const repertoire::kind& emitter : emitter_kinds())
         EXPECT_TRUE(figures.contains(emitter.name)) << emitter.name;
     for (const look_alike_kind& actor : look_alike_kinds)

@@ -18,6 +18,7 @@ particle_system::particle::particle(const particle_type& type, vec2 at, random_s
       growth(type.size.change),
       angle(random.between(type.angle.low, type.angle.high)),
       spin(type.angle.spin),
+      angle_wiggle(type.angle.wiggle),
       life(std::max(random.whole(type.life.low, type.life.high), 1)),
       wiggle_phase(random.whole(0, wiggle_period - 1)),
       picture(type.picture),
@@ -37,12 +38,17 @@ inline void particle_system::particle::fall()
         heading = velocity / speed;
 }
 
+/// To and fro within -1 to 1.
+inline double particle_system::particle::sway() const
+{
+    const int phase = (age + wiggle_phase) % wiggle_period;
+    return std::abs(phase - wiggle_period / 2) * (4.0 / wiggle_period) - 1;
+}
+
 /// A wiggle is a few degrees, where the first terms of the sine and the cosine are plenty.
 inline vec2 particle_system::particle::wiggled_heading() const
 {
-    const int phase = (age + wiggle_phase) % wiggle_period;
-    const double sway = std::abs(phase - wiggle_period / 2) * (4.0 / wiggle_period) - 1; // to and fro within -1 to 1
-    const double turn = wiggle * sway;
+    const double turn = wiggle * sway();
     return heading * (1 - turn * turn / 2) + vec2{heading.y, -heading.x} * turn;
 }
 
@@ -61,7 +67,7 @@ inline draw_style particle_system::particle::look(double share_of_life) const
 {
     const double nearest_end = share_of_life < 0.5 ? alpha.birth : alpha.death;
     return {.scale = size,
-            .angle = angle,
+            .angle = angle + angle_wiggle * sway(),
             .tint = tint.birth == tint.death ? tint.birth : mix(tint.birth, tint.death, share_of_life),
             .alpha = alpha.middle + (nearest_end - alpha.middle) * std::abs(2 * share_of_life - 1),
             .blend = blend};

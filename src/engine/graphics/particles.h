@@ -43,6 +43,7 @@ struct particle_type {
         double low = 0;
         double high = 0;
         double spin = 0;
+        double wiggle = 0;
     };
     struct steps {
         int low = 100;
@@ -79,6 +80,7 @@ private:
 
         void step();
         void fall();
+        double sway() const;
         vec2 wiggled_heading() const;
         bool is_gone() const { return age >= life || (size <= 0 && growth <= 0); }
         draw_style look(double share_of_life) const;
@@ -93,6 +95,7 @@ private:
         double growth;
         double angle;
         double spin;
+        double angle_wiggle;
         int age = 0;
         int life;
         int wiggle_phase;

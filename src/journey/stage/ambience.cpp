@@ -6,7 +6,7 @@ namespace {
 void release_speck(game& g, particle_type& speck, vec2 at, double first_direction)
 {
     speck.direction = {first_direction, first_direction + 90, 30};
-    speck.angle = {0, 360, 1};
+    speck.angle = {0, 360, 1, 2};
     speck.speed = {0.05, 0.2};
     g.ps.burst(speck, at, 1, g.random);
 }
