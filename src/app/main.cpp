@@ -7,6 +7,7 @@
 #include "runtime/game.h"
 
 #include <chrono>
+#include <utility>
 
 namespace brindlecart {
 namespace {
@@ -28,19 +29,27 @@ public:
              .cast = full_repertoire(),
              .speakers = platform.sound})
     {
-        check_assets(platform.files); // better now than in the middle of a level
-        check_recordings(platform.files, all_sounds());
     }
 
     void frame(double seconds, const input_frame& input) override
     {
         g.frame(seconds, input);
         screen.render(g.picture, g.host.window_size());
+        if (g.current_room() != room::splash && g.scene.fade <= 0 && !std::exchange(files_checked, true))
+            check_shipped_files();
     }
 
 private:
+    /// Better now than in the middle of a level, and the still logo hides the moment that it takes.
+    void check_shipped_files() const
+    {
+        check_assets(g.files);
+        check_recordings(g.files, all_sounds());
+    }
+
     renderer screen;
     game g;
+    bool files_checked = false;
 };
 
 } // namespace
