@@ -92,8 +92,6 @@ void cutscene::begin_frame()
     strike_poses();
     if (!g.clock.paused)
         fire_moments();
-    if (g.puzzle.obstacle_removed) // the hero is itself again, and must not be seen beside its look-alike
-        destroy();
 }
 
 void cutscene::strike_poses()
