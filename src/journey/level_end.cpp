@@ -148,6 +148,8 @@ void level_end::grant_rewards()
     card_data = g.progress.unlock_card(finished);
     if (earns_char_hat(g.progress, finished, card_data.has_value(), g.random))
         char_hat_data = g.progress.unlock_new_char_hat(finished);
+    // What the child sees fly in is theirs from this moment, whichever way the game is left before the fade.
+    g.progress.save_to_slot();
     g.entities.first<music_player>()->play_win_music();
 }
 
