@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <regex>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +33,13 @@ bool exists(const std::string& path)
     return ::lstat(path.c_str(), &status) == 0;
 }
 
+/// The temporary files of a write, also of the game's earlier versions, which used NAME.new for every write.
+bool is_temporary(const std::string& name)
+{
+    static const std::regex temporary(R"(.+\.new(-\d+-\d+)?)");
+    return std::regex_match(name, temporary);
+}
+
 } // namespace
 
 file_operations file_operations::posix()
@@ -51,6 +60,36 @@ folder_save_area::folder_save_area(std::string save_folder, file_operations oper
     std::filesystem::create_directories(folder, reported_by_the_first_write);
 }
 
+folder_save_area::~folder_save_area()
+{
+    if (lock >= 0)
+        ::close(lock);
+}
+
+int folder_save_area::claim(bool wait)
+{
+    if (lock < 0)
+        lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock < 0)
+        return errno;
+    int result = 0;
+    do
+        result = ::flock(lock, LOCK_EX | (wait ? 0 : LOCK_NB));
+    while (result != 0 && errno == EINTR);
+    if (result != 0)
+        return errno;
+
+    std::error_code ignored;
+    std::vector<std::filesystem::path> left_behind;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        if (is_temporary(entry.path().filename().string()) &&
+            entry.symlink_status(ignored).type() != std::filesystem::file_type::directory)
+            left_behind.push_back(entry.path());
+    for (const auto& path : left_behind)
+        ::unlink(path.c_str());
+    return 0;
+}
+
 stored_file folder_save_area::read(std::string_view name)
 {
     const std::string path = path_of(name);
@@ -67,12 +106,13 @@ stored_file folder_save_area::read(std::string_view name)
 bool folder_save_area::write(std::string_view name, std::string_view bytes)
 {
     const std::string path = path_of(name);
-    const std::string temporary = path + ".new";
-    int error = write_file(temporary, bytes);
+    std::string temporary;
+    int error = write_temporary(path, bytes, temporary);
     if (error == 0)
         error = error_of(calls.rename(temporary.c_str(), path.c_str()));
     if (error != 0) {
-        ::unlink(temporary.c_str());
+        if (!temporary.empty())
+            ::unlink(temporary.c_str());
         report("save", path, error);
         return false;
     }
@@ -125,11 +165,24 @@ int folder_save_area::read_all(int file, std::string& bytes) const
     return EFBIG;
 }
 
-int folder_save_area::write_file(const std::string& path, std::string_view bytes) const
+int folder_save_area::write_temporary(const std::string& path, std::string_view bytes, std::string& temporary)
 {
-    const int file = calls.open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-    if (file < 0)
-        return errno;
+    // A name that is taken belongs to another write, or is a trap laid for this one: either way, the next name.
+    for (int tries = 0; tries < 100; ++tries) {
+        std::string name = path + ".new-" + std::to_string(::getpid()) + '-' + std::to_string(temporaries_made++);
+        const int file = calls.open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        if (file < 0 && errno == EEXIST)
+            continue;
+        if (file < 0)
+            return errno;
+        temporary = std::move(name);
+        return write_file(file, bytes);
+    }
+    return EEXIST;
+}
+
+int folder_save_area::write_file(int file, std::string_view bytes) const
+{
     int error = write_all(file, bytes);
     if (error == 0)
         error = error_of(calls.sync(file));

@@ -19,10 +19,21 @@ struct file_operations {
     static file_operations posix();
 };
 
-/// The player's files in a folder, which is made if it is missing.
+/// The player's files in a folder, which is made if it is missing. Each write goes through a temporary file of its
+/// own, which is made afresh and never opened through a link that is already there.
 class folder_save_area : public save_area {
 public:
     explicit folder_save_area(std::string save_folder, file_operations operations = file_operations::posix());
+    ~folder_save_area() override;
+    folder_save_area(const folder_save_area&) = delete;
+    folder_save_area& operator=(const folder_save_area&) = delete;
+
+    /// Takes the folder for this game alone until this object is gone, and clears away what a write cut short left
+    /// there. Gives 0 or the system's error number: EWOULDBLOCK while another game holds it, unless `wait`, which
+    /// waits for that one to let go.
+    int claim(bool wait);
+
+    const std::string& path() const { return folder; }
 
     stored_file read(std::string_view name) override;
     bool write(std::string_view name, std::string_view bytes) override;
@@ -37,11 +48,15 @@ private:
     /// Each gives 0 or the system's error number.
     int read_file(const std::string& path, std::string& bytes) const;
     int read_all(int file, std::string& bytes) const;
-    int write_file(const std::string& path, std::string_view bytes) const;
+    /// Makes a temporary file of its own beside PATH, and gives its name, or none and the system's error number.
+    int write_temporary(const std::string& path, std::string_view bytes, std::string& temporary);
+    int write_file(int file, std::string_view bytes) const;
     int write_all(int file, std::string_view bytes) const;
 
     std::string folder;
     file_operations calls;
+    int lock = -1;
+    unsigned long temporaries_made = 0;
 };
 
 } // namespace brindlecart

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include <unistd.h>
 
@@ -11,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using status = stored_file::status;
+using namespace std::string_literals;
 
 /// Lets the first `successes` calls through and fails the next, as a full disk would.
 template <class Result, class... Arguments>
@@ -100,7 +104,43 @@ TEST_F(save_folder, being_killed_half_way_leaves_the_old_file_and_spoils_no_late
 
     area.write("ss0.json", "new");
     EXPECT_EQ(area.read("ss0.json").bytes, "new");
-    EXPECT_EQ(file_count(), 1);
+    folder_save_area restarted(folder);
+    EXPECT_EQ(restarted.claim(false), 0);
+    EXPECT_EQ(file_count(), 1) << "the next game clears away what was cut short";
+}
+
+std::string contents(const fs::path& file)
+{
+    std::ifstream stream(file);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+TEST_F(save_folder, one_game_at_a_time_holds_the_folder)
+{
+    auto first = std::make_unique<folder_save_area>(folder);
+    EXPECT_EQ(first->claim(false), 0);
+    EXPECT_EQ(folder_save_area(folder).claim(false), EWOULDBLOCK);
+
+    std::atomic<bool> has_claimed = false;
+    std::thread waiting([&] { has_claimed = folder_save_area(folder).claim(true) == 0; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(has_claimed);
+    first.reset(); // the first game ends
+    waiting.join();
+    EXPECT_TRUE(has_claimed);
+}
+
+TEST_F(save_folder, writes_through_no_link_that_lies_in_wait)
+{
+    const fs::path elsewhere = folder.parent_path() / "elsewhere";
+    std::ofstream(elsewhere) << "not the game's";
+    for (const std::string& name : {"ss0.json.new"s, "ss0.json.new-" + std::to_string(getpid()) + "-0"})
+        fs::create_symlink(elsewhere, folder / name);
+
+    EXPECT_TRUE(area.write("ss0.json", "progress"));
+    EXPECT_EQ(area.read("ss0.json").bytes, "progress");
+    EXPECT_FALSE(fs::is_symlink(folder / "ss0.json"));
+    EXPECT_EQ(contents(elsewhere), "not the game's");
 }
 
 TEST_F(save_folder, tells_unreadable_from_missing)
