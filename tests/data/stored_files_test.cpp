@@ -147,6 +147,32 @@ TEST_F(stored_files, a_damaged_file_is_set_aside_and_never_over_another)
         EXPECT_EQ(area.files.at(kept_as), bytes);
 }
 
+TEST_F(stored_files, a_damaged_file_gives_way_to_its_previous_good_copy)
+{
+    progress p = start();
+    p.in_play().character = 5;
+    p.save_to_slot();
+    const std::string good = area.files.at("ss0.json");
+    p.in_play().hat = 7;
+    p.save_to_slot();
+    EXPECT_EQ(area.files.at("ss0.json.previous"), good);
+
+    const std::string damaged = area.files["ss0.json"].replace(20, 3, "\xff\x01}");
+    area.files["ss0.json"] = damaged;
+    const progress restarted = start();
+    EXPECT_EQ(restarted.in_play().character, 5);
+    EXPECT_EQ(restarted.in_play().attempts, 1);
+    EXPECT_EQ(area.files.at("ss0.json.damaged"), damaged);
+    EXPECT_EQ(area.files.at("ss0.json.previous"), good) << "and it stays, for the next time";
+    EXPECT_EQ(stored("ss0.json")["attempts"], 1);
+
+    area.files["ss0.json"] = area.files["ss0.json.previous"] = "{\"attempts\": 1";
+    EXPECT_EQ(start().in_play(), slot_struct{});
+    EXPECT_THAT(area.files,
+                ElementsAre(Key("ss0.json"), Key("ss0.json.damaged"), Key("ss0.json.damaged.2"),
+                            Key("ss0.json.previous.damaged"), Key("ss1.json"), Key("ss2.json"), Key("ud.json")));
+}
+
 TEST_F(stored_files, what_cannot_be_read_or_set_aside_is_never_overwritten)
 {
     struct stubborn_area : save_area {
