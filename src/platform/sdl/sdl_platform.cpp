@@ -6,10 +6,17 @@
 #include "platform/sdl/events.h"
 #include "platform/sdl/quiet_stderr.h"
 #include "platform/sound_device.h"
+#include "platform/surroundings.h"
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include <stb/stb_image.h>
 
@@ -50,13 +57,44 @@ image read_png(const shipped_files& files, std::string_view name)
     return {size, {pixels.get(), pixels.get() + std::size_t(size.width * size.height) * image::channels}};
 }
 
+#ifdef __unix__
+/// By the XDG rule, which takes no relative path; the platform library would take one.
+std::string save_folder()
+{
+    const passwd* account = ::getpwuid(::getuid());
+    const std::string home = data_home(std::getenv, account != nullptr ? account->pw_dir : nullptr);
+    if (home.empty())
+        tell("progress will not be saved: there is no home folder to save it in");
+    return home.empty() ? "" : home + "/brindlecart";
+}
+#else
+std::string save_folder()
+{
+    std::string folder = take_folder(SDL_GetPrefPath("", "brindlecart"));
+    if (folder.empty())
+        tell(std::string("progress will not be saved: ") + SDL_GetError());
+    return folder;
+}
+#endif
+
+/// One game at a time has the folder, or a second one started by mistake would write its stale progress over the
+/// first one's. The second waits, and starts with all that the first has won.
 std::unique_ptr<save_area> open_saves()
 {
-    const std::string folder = take_folder(SDL_GetPrefPath("", "brindlecart"));
-    if (!folder.empty())
-        return std::make_unique<folder_save_area>(folder);
-    tell(std::string("progress will not be saved: ") + SDL_GetError());
-    return std::make_unique<memory_save_area>();
+    const std::string folder = save_folder();
+    if (folder.empty())
+        return std::make_unique<memory_save_area>();
+    auto saves = std::make_unique<folder_save_area>(folder);
+    int error = saves->claim(false);
+    if (error == EWOULDBLOCK) {
+        tell("the game is already running with the progress in " + folder +
+             ", so this one waits until that one is "
+             "closed");
+        error = saves->claim(true);
+    }
+    if (error != 0)
+        tell("cannot keep other copies of the game away from " + folder + ": " + std::strerror(error));
+    return saves;
 }
 
 sound_device open_sound()
@@ -67,10 +105,10 @@ sound_device open_sound()
 
 void play(const application_factory& make)
 {
+    const std::unique_ptr<save_area> saves = open_saves();
     const sdl::library library;
     const shipped_files files = find_shipped_files();
     sdl::window window(read_png(files, "icon.png"));
-    const std::unique_ptr<save_area> saves = open_saves();
     sound_device sound = open_sound();
     if (sound.output() == nullptr)
         tell("there is no sound device, so the game is silent");

@@ -3,9 +3,11 @@
 #include "engine/core/error.h"
 #include "platform/local_time.h"
 #include "platform/sdl/quiet_stderr.h"
+#include "platform/surroundings.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace brindlecart::sdl {
@@ -122,11 +124,18 @@ void window::move_pointer(vec2 to)
     SDL_WarpMouseInWindow(handle.get(), to_points(to.x), to_points(to.y));
 }
 
+/// The platform library reads a Unix system's locale settings in an order of its own, so the game reads them itself.
 std::string window::language() const
 {
-    const std::unique_ptr<SDL_Locale, void (*)(void*)> preferred(SDL_GetPreferredLocales(), SDL_free);
-    const std::string code = preferred && preferred->language != nullptr ? preferred->language : "";
-    return code.size() == 2 ? code : "en";
+#ifdef __unix__
+    return choose_language(preferred_languages(std::getenv));
+#else
+    const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
+    std::vector<std::string> preferred;
+    for (const SDL_Locale* locale = locales.get(); locale != nullptr && locale->language != nullptr; ++locale)
+        preferred.emplace_back(locale->language);
+    return choose_language(preferred);
+#endif
 }
 
 date_and_time window::now() const

@@ -1,0 +1,71 @@
+#include "platform/surroundings.h"
+
+#include <algorithm>
+
+namespace brindlecart {
+namespace {
+
+constexpr std::string_view spoken_languages[] = {"sv", "en"};
+
+std::string_view value_of(const environment& variables, const char* name)
+{
+    const char* value = variables(name);
+    return value != nullptr ? value : "";
+}
+
+/// "sv" of "sv_SE.UTF-8@euro"; empty for the C locale, which names no language.
+std::string language_of(std::string_view locale)
+{
+    std::string code(locale.substr(0, locale.find_first_of("_.@-")));
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return code == "c" || code == "posix" ? "" : code;
+}
+
+bool is_absolute(std::string_view path)
+{
+    return path.starts_with('/');
+}
+
+} // namespace
+
+std::vector<std::string> preferred_languages(const environment& variables)
+{
+    std::string_view locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (locale = value_of(variables, name); !locale.empty())
+            break;
+    const std::string own = language_of(locale);
+    if (own.empty())
+        return {};
+
+    std::vector<std::string> preferred;
+    for (std::string_view choices = value_of(variables, "LANGUAGE"); !choices.empty();) {
+        const std::size_t end = std::min(choices.find(':'), choices.size());
+        if (std::string code = language_of(choices.substr(0, end)); !code.empty())
+            preferred.push_back(std::move(code));
+        choices.remove_prefix(std::min(end + 1, choices.size()));
+    }
+    preferred.push_back(own);
+    return preferred;
+}
+
+std::string choose_language(std::span<const std::string> preferred)
+{
+    for (const std::string& code : preferred)
+        if (std::find(std::begin(spoken_languages), std::end(spoken_languages), code) != std::end(spoken_languages))
+            return code;
+    return preferred.empty() ? "en" : preferred.front();
+}
+
+std::string data_home(const environment& variables, const char* account_home)
+{
+    if (const std::string_view own = value_of(variables, "XDG_DATA_HOME"); is_absolute(own))
+        return std::string(own);
+    for (const std::string_view home :
+         {value_of(variables, "HOME"), std::string_view(account_home ? account_home : "")})
+        if (is_absolute(home))
+            return std::string(home) + (home.ends_with('/') ? "" : "/") + ".local/share";
+    return "";
+}
+
+} // namespace brindlecart

@@ -1,0 +1,71 @@
+#include "platform/surroundings.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace brindlecart {
+namespace {
+
+using variables = std::map<std::string, std::string>;
+
+environment of(const variables& set)
+{
+    return [&set](const char* name) {
+        const auto found = set.find(name);
+        return found != set.end() ? found->second.c_str() : nullptr;
+    };
+}
+
+TEST(surroundings, the_language_follows_the_locale_settings_in_their_order)
+{
+    const struct {
+        variables set;
+        const char* language;
+    } cases[] = {
+        {{}, "en"},
+        {{{"LANG", "sv_SE.UTF-8"}}, "sv"},
+        {{{"LANG", "sv_FI"}}, "sv"},
+        {{{"LANG", "en_US.UTF-8"}, {"LC_ALL", "sv_SE.UTF-8"}}, "sv"},
+        {{{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "sv_SE.UTF-8"}}, "sv"},
+        {{{"LC_ALL", "en_GB.UTF-8"}, {"LC_MESSAGES", "sv_SE.UTF-8"}}, "en"},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", "sv_SE.UTF-8@euro"}, {"LANG", "en_US"}}, "sv"},
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "sv:en"}}, "sv"},
+        {{{"LANG", "sv_SE.UTF-8"}, {"LANGUAGE", "en_GB:sv"}}, "en"},
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "de:sv"}}, "sv"}, // the first that the game speaks
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "::fr"}}, "fr"},
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "sv"}}, "en"}, // the C locale takes no list
+        {{{"LANGUAGE", "sv"}}, "en"},
+        {{{"LC_ALL", "POSIX"}, {"LANG", "sv_SE"}}, "en"},
+        {{{"LC_ALL", "SV_se"}}, "sv"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        EXPECT_EQ(choose_language(preferred_languages(of(c.set))), c.language);
+    }
+}
+
+TEST(surroundings, the_data_folder_takes_only_an_absolute_path)
+{
+    const struct {
+        variables set;
+        const char* account_home;
+        const char* folder;
+    } cases[] = {
+        {{{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/ada"}}, "/home/bob", "/data"},
+        {{{"XDG_DATA_HOME", ""}, {"HOME", "/home/ada"}}, "/home/bob", "/home/ada/.local/share"},
+        {{{"XDG_DATA_HOME", "data"}, {"HOME", "/home/ada/"}}, "/home/bob", "/home/ada/.local/share"},
+        {{{"HOME", ""}}, "/home/bob", "/home/bob/.local/share"},
+        {{{"HOME", "~"}}, "/home/bob", "/home/bob/.local/share"},
+        {{{"XDG_DATA_HOME", "./x"}, {"HOME", "."}}, nullptr, ""},
+        {{}, "", ""},
+        {{{"HOME", "/"}}, nullptr, "/.local/share"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        EXPECT_EQ(data_home(of(c.set), c.account_home), c.folder);
+    }
+}
+
+} // namespace
+} // namespace brindlecart
