@@ -5,11 +5,13 @@ usage: desktop_test.py BUILD_FOLDER [TEST_NAME ...]
 
 import json
 import os
+import select
 import shutil
 import struct
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import zlib
 from pathlib import Path
@@ -105,6 +107,55 @@ class Desktop(unittest.TestCase):
     def test_touch_build_without_sound(self):
         self.environment["ALSOFT_DRIVERS"] = "nothing"
         self.assertEqual(self.play_into_a_level_and_leave(BUILD / "brindlecart_touch"), [SILENT])
+
+    def test_a_second_game_on_the_same_saves_waits_for_the_first(self):
+        self.open_display()
+        first = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
+        walk.walk_to_the_van(self)
+        kept = {path.name: path.read_bytes() for path in self.saves.iterdir()}
+
+        second = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
+        self.assertTrue(select.select([second.stderr], [], [], walk.PATIENCE)[0], "the second says nothing")
+        self.assertRegex(second.stderr.readline(), rf"\Abrindlecart: the game is already running with the progress in "
+                                                   rf"{self.saves}, so this one waits until that one is closed\n\Z")
+        time.sleep(3)
+        self.assertEqual({path.name: path.read_bytes() for path in self.saves.iterdir()}, kept)
+
+        self.xdotool("key", "F1")
+        _, said = first.communicate(timeout=walk.PATIENCE)
+        self.assertEqual((first.returncode, said), (0, ""))
+        walk.walk_to_the_van(self)
+        self.xdotool("key", "F1")
+        _, said = second.communicate(timeout=walk.PATIENCE)
+        self.assertEqual((second.returncode, said), (0, ""))
+
+    def test_the_language_and_the_save_folder_follow_the_surroundings(self):
+        self.open_display("-noreset")
+        share = self.home / ".local/share/brindlecart"
+        cases = [
+            ({"LANG": "en_US.UTF-8", "LC_ALL": "sv_SE.UTF-8"}, "sv", share),
+            ({"LANG": "en_US.UTF-8", "LC_MESSAGES": "sv_SE.UTF-8"}, "sv", share),
+            ({"LANG": "en_US.UTF-8", "LANGUAGE": "sv:en"}, "sv", share),
+            ({"LANG": "sv_SE.UTF-8", "LC_ALL": "en_GB.UTF-8"}, "en", share),
+            ({"LANG": "C", "LANGUAGE": "sv"}, "en", share),
+            ({"LANG": "sv_SE.UTF-8", "XDG_DATA_HOME": str(self.home / "data")}, "sv", self.saves),
+            ({"LANG": "sv_SE.UTF-8", "XDG_DATA_HOME": ""}, "sv", share),
+            ({"LANG": "sv_SE.UTF-8", "XDG_DATA_HOME": "data"}, "sv", share),
+        ]
+        plain = {name: value for name, value in self.environment.items() if name not in ("LANG", "XDG_DATA_HOME")}
+        for variables, language, folder in cases:
+            with self.subTest(**variables):
+                for made in (self.home / ".local", self.home / "data"):
+                    shutil.rmtree(made, ignore_errors=True)
+                self.environment = plain | variables
+                game = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
+                walk.wait_for("the saved settings", (folder / "ud.json").exists)
+                game.terminate()
+                _, said = game.communicate(timeout=walk.PATIENCE)
+                self.assertEqual(said, "")
+                self.assertEqual(json.loads((folder / "ud.json").read_text().rstrip("\0"))["loc"], language)
+                self.assertEqual(sorted(path.name for path in self.home.iterdir() if path.name[0] != "X"),
+                                 [folder.relative_to(self.home).parts[0]])
 
     def test_bad_surroundings(self):
         executable = self.install()
