@@ -5,6 +5,7 @@ usage: browser_test.py SITE_FOLDER [TEST_NAME ...]
 
 import functools
 import http.server
+import json
 import sys
 import threading
 import time
@@ -145,6 +146,17 @@ class Browser(unittest.TestCase):
         self.wait_for_the_game()
         walk.start_the_level(self, walk.walk_to_the_select(self))
         self.assertIn("not here", " ".join(self.browser.console("warning")))
+
+    def test_a_tab_never_saves_over_what_another_tab_has_saved(self):
+        self.open(TABLET)
+        self.wait_for_the_game()
+        select = walk.walk_to_the_select(self)
+        another_tabs = '{"attempts": 7, "character": 2}\0'
+        self.browser.evaluate(f"localStorage.setItem('{SLOT}', {json.dumps(another_tabs)})")
+        walk.start_the_level(self, select)
+        self.assertEqual(self.stored(SLOT), another_tabs)
+        said = self.browser.console("error") + self.browser.console("warning")
+        self.assertIn("open in another tab", " ".join(said))
 
     def test_a_key_opens_the_settings_and_a_pad_closes_them(self):
         self.open(TABLET, PLUG_IN_A_PAD)

@@ -128,6 +128,8 @@ class Desktop(unittest.TestCase):
         self.xdotool("key", "F1")
         _, said = second.communicate(timeout=walk.PATIENCE)
         self.assertEqual((second.returncode, said), (0, ""))
+        for path in self.saves.iterdir():
+            self.assertRegex(path.name, r"\A(ud|ss[012]|input_system)\.json(\.previous)?\Z")
 
     def test_the_language_and_the_save_folder_follow_the_surroundings(self):
         self.open_display("-noreset")

@@ -6,9 +6,8 @@
 
 namespace brindlecart::web {
 
-stored_file browser_storage::read(std::string_view name)
+stored_file browser_storage::read_unseen(const std::string& key) const
 {
-    const std::string key(name);
     const int size = storage_read(key.c_str(), nullptr, 0);
     if (size < 0)
         return {size == storage_missing ? stored_file::status::missing : stored_file::status::unreadable};
@@ -17,9 +16,30 @@ stored_file browser_storage::read(std::string_view name)
     return {stored_file::status::read, bytes};
 }
 
+stored_file browser_storage::read(std::string_view name)
+{
+    const std::string key(name);
+    stored_file file = read_unseen(key);
+    if (file.state != stored_file::status::unreadable)
+        seen.insert_or_assign(key, file.state == stored_file::status::read ? std::optional(file.bytes) : std::nullopt);
+    return file;
+}
+
 bool browser_storage::write(std::string_view name, std::string_view bytes)
 {
-    return storage_write(std::string(name).c_str(), bytes.data(), bytes.size());
+    const std::string key(name);
+    if (const auto last = seen.find(key); last != seen.end() && !has_been_outdated) {
+        const stored_file now = read_unseen(key);
+        has_been_outdated =
+            now.state == stored_file::status::read ? now.bytes != last->second : last->second.has_value();
+        if (has_been_outdated)
+            std::fprintf(stderr, "brindlecart: the game is open in another tab, which has saved since; this tab "
+                                 "saves nothing more, so as not to write over what was won there\n");
+    }
+    if (has_been_outdated || !storage_write(key.c_str(), bytes.data(), bytes.size()))
+        return false;
+    seen.insert_or_assign(key, std::string(bytes));
+    return true;
 }
 
 bool browser_storage::set_aside(std::string_view name)
@@ -32,6 +52,7 @@ bool browser_storage::set_aside(std::string_view name)
     if (damaged.state != stored_file::status::read || !write(spare_name, damaged.bytes))
         return false;
     storage_remove(key.c_str());
+    seen.insert_or_assign(key, std::nullopt);
     std::fprintf(stderr, "brindlecart: %s is damaged and is kept as %s\n", key.c_str(), spare_name.c_str());
     return true;
 }
