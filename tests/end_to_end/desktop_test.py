@@ -22,6 +22,8 @@ BUILD = Path(sys.argv.pop(1)).resolve()
 OTHERS_LEAKS = Path(__file__).resolve().parents[1] / "support/others_leaks.txt"
 WIDTH, HEIGHT, SCALE = 1280, 720, 2
 SILENT = "brindlecart: there is no sound device, so the game is silent"
+GALLERY_CARD = (-64, 0)  # the first of the reading folder's two level cards
+PAINTINGS = [(-61, 0), (9, 0), (79, 0)]  # where each wall's three hang, once the hero has stopped before it
 
 
 def png(rows):
@@ -107,6 +109,44 @@ class Desktop(unittest.TestCase):
     def test_touch_build_without_sound(self):
         self.environment["ALSOFT_DRIVERS"] = "nothing"
         self.assertEqual(self.play_into_a_level_and_leave(BUILD / "brindlecart_touch"), [SILENT])
+
+    def test_quitting_right_after_a_reward_keeps_it(self):
+        """The gallery, whose paintings can be tapped in turn until the named one is hit."""
+        self.saves.mkdir(parents=True)
+        (self.saves / "ss0.json").write_text('{"level_folder_num": 2}\0')
+        self.open_display()
+        game = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
+        van = walk.walk_to_the_van(self)
+        walk.tap_away_from(self, van, walk.ROAD_SIGN)
+        road = walk.settled_screen(self, "road", unlike=van)
+        walk.tap_away_from(self, road, GALLERY_CARD)
+        walk.start_the_level(self, walk.settled_screen(self, "select", unlike=road))
+
+        at_the_start = (self.saves / "ss0.json").read_bytes()
+        paintings = iter(PAINTINGS * 1000)
+
+        def tap_and_look():
+            self.tap(*next(paintings))
+            time.sleep(0.25)
+            return (self.saves / "ss0.json").read_bytes() != at_the_start
+
+        walk.wait_for("the reward to be saved", tap_and_look)
+        celebration = self.glance()
+        time.sleep(1.5)
+        self.keep_screenshot("reward")
+        self.assertFalse(walk.is_another_screen(self.glance(), celebration), "the level end has not yet faded")
+        self.xdotool("key", "F1")
+        _, said = game.communicate(timeout=walk.PATIENCE)
+        self.assertEqual((game.returncode, said), (0, ""))
+
+        game = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
+        van = walk.walk_to_the_van(self)
+        walk.tap_away_from(self, van, walk.ROAD_SIGN)
+        walk.settled_screen(self, "road with the new card", unlike=van)
+        slot = json.loads((self.saves / "ss0.json").read_text().rstrip("\0"))
+        self.assertEqual(len(slot["read_1_deck_se"]["words"]), 4)
+        self.xdotool("key", "F1")
+        game.communicate(timeout=walk.PATIENCE)
 
     def test_a_second_game_on_the_same_saves_waits_for_the_first(self):
         self.open_display()
