@@ -55,7 +55,9 @@ class Desktop(unittest.TestCase):
         self.environment["DISPLAY"] = f":{int(server.stdout.readline())}"
 
     def xdotool(self, *words):
-        subprocess.run(["xdotool", *map(str, words)], env=self.environment, check=True)
+        """What xdotool prints, such as the windows that it found."""
+        return subprocess.run(["xdotool", *map(str, words)], env=self.environment, check=True, stdout=subprocess.PIPE,
+                              text=True).stdout
 
     def rows(self):
         """The screen as red, green and blue. Xvfb keeps it at the end of a file, blue first and four bytes a pixel."""
@@ -158,6 +160,9 @@ class Desktop(unittest.TestCase):
         self.assertTrue(select.select([second.stderr], [], [], walk.PATIENCE)[0], "the second says nothing")
         self.assertRegex(second.stderr.readline(), rf"\Abrindlecart: the game is already running with the progress in "
                                                    rf"{self.saves}, so this one waits until that one is closed\n\Z")
+        notice = self.xdotool("search", "--sync", "--name", "^The Brindlecart .").split()
+        self.assertEqual(len(notice), 1, "the second shows no notice")
+        self.xdotool("key", "--window", notice[0], "Return")
         time.sleep(3)
         self.assertEqual({path.name: path.read_bytes() for path in self.saves.iterdir()}, kept)
 

@@ -77,6 +77,17 @@ std::string save_folder()
 }
 #endif
 
+/// A child who started the game twice sees why the second one does not open yet. Where no window can be shown, the
+/// line on the terminal says it.
+void say_that_another_game_is_open()
+{
+    const bool swedish = choose_language(preferred_languages(std::getenv)) == "sv";
+    const char* title = swedish ? "The Brindlecart är redan öppet" : "The Brindlecart is already open";
+    const char* text = swedish ? "Det här fönstret öppnas när det andra spelet stängs, med allt som har vunnits."
+                               : "This one opens when the other game is closed, with everything that has been won.";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text, nullptr);
+}
+
 /// One game at a time has the folder, or a second one started by mistake would write its stale progress over the
 /// first one's. The second waits, and starts with all that the first has won.
 std::unique_ptr<save_area> open_saves()
@@ -90,6 +101,7 @@ std::unique_ptr<save_area> open_saves()
         tell("the game is already running with the progress in " + folder +
              ", so this one waits until that one is "
              "closed");
+        say_that_another_game_is_open();
         error = saves->claim(true);
     }
     if (error != 0)
