@@ -88,6 +88,27 @@ TEST_F(truck_stop, a_customer_asks_once_and_again_at_a_tap_but_not_at_once)
     EXPECT_EQ(times_said(wanted), 3);
 }
 
+TEST_F(truck_stop, the_speaker_over_the_churros_asks_again_where_it_is_drawn)
+{
+    const ft_game& stop = *open_truck_stop(g);
+    const phoneme_data& wanted = stop.requested();
+    const vec2 speaker = stop.pos + vec2{-66, -103};
+    ASSERT_EQ(times_said(wanted), 1);
+    for (const vec2 on_it : {speaker, speaker + vec2{-14, -12}, speaker + vec2{14, 6}}) {
+        rig.tap(on_it);
+        rig.step(20);
+    }
+    EXPECT_EQ(times_said(wanted), 4);
+
+    rig.tap(speaker + vec2{0, -30});
+    rig.step(20);
+    EXPECT_EQ(times_said(wanted), 4);
+
+    g.progress.ud.extra_help_setting = extra_help::none;
+    rig.tap(speaker);
+    EXPECT_EQ(times_said(wanted), 4);
+}
+
 TEST_F(truck_stop, a_tapped_churro_speaks_only_with_extra_help)
 {
     ft_treat& churro = churro_on_offer(g, false);
