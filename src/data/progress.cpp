@@ -75,6 +75,7 @@ void progress::clear_char_hat_data()
     erased.character = erased.hat = 0;
     erased.character_p2 = erased.hat_p2 = 0;
     erased.char_page = erased.hat_page = 0;
+    mark_new_char = mark_new_hat = false; // what was new is no longer owned
 }
 
 void progress::clear_all_data()
@@ -168,7 +169,7 @@ const char_hat_entry* progress::unlock_new_char_hat(level finished)
 
     const int id = pick_one(missing);
     const char_hat_entry& granted = char_hats[id];
-    unlocked.of(finished).record(granted.unlock_type);
+    unlocked.of(finished).record(id);
     unlocked.char_hats.push_back(id);
     (granted.unlock_type == unlock_kind::character ? mark_new_char : mark_new_hat) = true;
     unlock_char_hat_effect = char_hat_arrival_frames;

@@ -1,6 +1,7 @@
 #include "hub/van_menu.h"
 
 #include "generated/sprites.h"
+#include "hub/character_button.h"
 
 namespace brindlecart {
 namespace {
@@ -62,10 +63,23 @@ void van_menu::enter_code(int digit)
     }
 }
 
-van_companion::van_companion(game& g, vec2 at, van_place place) : game_entity(g, at, companion_at(place, g.progress))
+van_companion::van_companion(game& g, vec2 at, van_place own_place) : game_entity(g, at), place(own_place)
 {
+    settle();
+}
+
+void van_companion::settle()
+{
+    picture = companion_at(place, g.progress);
     if (picture)
         g.picture.art.need(picture);
+}
+
+void settle_friends_again(game& g)
+{
+    dismiss_unowned_characters(g);
+    for (van_companion& companion : g.entities.all<van_companion>())
+        companion.settle();
 }
 
 road_sign::road_sign(game& g, vec2 at) : game_entity(g, at, spr_chill_zone_sign) {}

@@ -28,12 +28,21 @@ private:
 
 enum class van_place { drive, door, roof_back, roof_front };
 
-/// A friend in or on the van. Who it is, if anyone, is settled when the hub opens.
+/// A friend in or on the van. Who it is, if anyone, is settled when the hub opens, and again after an erase.
 class van_companion final : public game_entity {
 public:
-    van_companion(game& g, vec2 at, van_place place);
+    van_companion(game& g, vec2 at, van_place own_place);
     void update() override { frame += 0.14 * g.clock.gs; }
+
+    /// Follows the hero and the friends that are owned now.
+    void settle();
+
+private:
+    van_place place;
 };
+
+/// After an erase, leaves in the hub only the friends that are still owned.
+void settle_friends_again(game& g);
 
 /// The arrow on the signpost, which breathes to invite a tap.
 class road_sign final : public game_entity {

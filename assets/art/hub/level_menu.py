@@ -71,14 +71,14 @@ def prize_cards():
 
 
 def prize_medals():
-    """An empty place, a character and a hat."""
+    """An empty place, a character, a hat, and a bare medal for the very prize to stand on."""
     face = [[flat(oval(x, -3.6, 2), "#c98a52", 0.7) for x in (-3.8, 3.8)], flat(oval(0, 0.6, 5, 4.6), "#c98a52", 0.7),
             ellipse(0, 2.4, 2.4, 1.8, PAPER), dots([(-2, -0.4), (2, -0.4), (0, 1.8)], 0.75, INK)]
     hat = [flat("M-3.6 3L-4.2-5H4.2L3.6 3Z", VIOLET, 0.7), stroke("M-3.2 1.2H3.2", RED, 1.6),
            flat(oval(0, 3.6, 5.8, 1.2), VIOLET, 0.7)]
     empty = [circle(0, 1, 7.6, darker(BOARD, 0.16)), star(0, 1.2, 5, 2.6, BOARD)]
     return [empty] + [transform(form(oval(0, 0, 8), GOLD, depth=1, line=1), prize, at=(0, 0.6))
-                      for prize in (face, hat)]
+                      for prize in (face, hat, [])]
 
 
 def sprites():
