@@ -2,13 +2,15 @@
 
 #include "generated/sounds.h"
 #include "generated/sprites.h"
+#include "runtime/lettering.h"
 #include "runtime/sounds.h"
 
 namespace brindlecart {
 namespace {
 
 constexpr int cards_per_row = 10;
-constexpr double landing = 4; ///< an arrival bursts with fewer frames left than this
+constexpr int card_frames = 12; ///< in one letter case
+constexpr double landing = 4;   ///< an arrival bursts with fewer frames left than this
 constexpr double landed = -2;
 constexpr int bare_medal = 3;      ///< the frame of a won place that shows the prize itself over it
 constexpr double prize_width = 14; ///< of that prize, on its medal
@@ -71,11 +73,12 @@ struct rows {
     bool unlock_arrives;
 };
 
-void card_menu_draw(canvas& world, const rows& won, int places, int card_frame)
+void card_menu_draw(const game& g, canvas& world, const rows& won, int places, int card_frame)
 {
     for (int i = 0; i < places; ++i) {
         const bool filled = i < won.cards - int(won.card_arrives);
-        world.draw(spr_card_unlocked, filled ? card_frame : card_frame - 1, won.card_place(i));
+        world.draw(spr_card_unlocked, in_letter_case(g, filled ? card_frame : card_frame - 1, card_frames),
+                   won.card_place(i));
     }
 }
 
@@ -115,7 +118,7 @@ void draw_progress_rows(const game& g, canvas& world, level shown, vec2 card_cen
     const int places = g.progress.cards_in_all(shown);
     const int last_row = (places - 1) / cards_per_row;
     world.draw(spr_menu_progress_board, last_row, card_centre);
-    card_menu_draw(world, won, places, look_of(shown).card_frame);
+    card_menu_draw(g, world, won, places, look_of(shown).card_frame);
     unlockable_menu_draw(world, won);
 }
 
@@ -125,7 +128,8 @@ void draw_arrivals(const game& g, canvas& world, level shown, vec2 card_centre)
     constexpr double first_seen = 55;
     const rows won(g.progress, shown, card_centre);
     if (const double left = g.progress.unlock_card_effect; won.card_arrives)
-        world.draw(spr_card_unlocked, look_of(shown).card_frame, won.card_place(won.cards - 1) + vec2{0, 0.7 * left},
+        world.draw(spr_card_unlocked, in_letter_case(g, look_of(shown).card_frame, card_frames),
+                   won.card_place(won.cards - 1) + vec2{0, 0.7 * left},
                    {.scale = 1 + 0.05 * left, .angle = spin * left});
     if (const double left = g.progress.unlock_char_hat_effect; won.unlock_arrives && left < first_seen)
         draw_prize(world, won, won.unlocks - 1, won.unlock_place(won.unlocks - 1) + vec2{0, 5 - 1.4 * left},

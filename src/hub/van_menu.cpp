@@ -2,6 +2,7 @@
 
 #include "generated/sprites.h"
 #include "hub/character_button.h"
+#include "runtime/lettering.h"
 
 namespace brindlecart {
 namespace {
@@ -42,6 +43,13 @@ void van_menu::update()
         part_create_timer = 0;
         raise_dust();
     }
+}
+
+/// The letter blocks on the roof are drawn apart, in the letter case of the settings.
+void van_menu::draw(canvas& world)
+{
+    hub_area::draw(world);
+    world.draw(spr_chill_zone_van_blocks, in_letter_case(g, 0, 1), pos, style());
 }
 
 void van_menu::raise_dust()
@@ -88,6 +96,11 @@ void road_sign::update()
 {
     breath.pulse_size(g.clock.gs / 2);
     scale = 1 + (breath.size - 1) * 0.4;
+}
+
+void road_sign::draw(canvas& world)
+{
+    world.draw(picture, in_letter_case(g, 0, 1), pos, style());
 }
 
 chill_zone_sky::chill_zone_sky(game& g, vec2 at)

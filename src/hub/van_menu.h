@@ -15,6 +15,7 @@ public:
     van_menu(game& g, vec2 at);
     void scene_start() override;
     void update() override;
+    void draw(canvas& world) override;
 
     /// A wrong digit ends the attempt, and doesn't begin the next.
     void enter_code(int digit);
@@ -49,6 +50,7 @@ class road_sign final : public game_entity {
 public:
     road_sign(game& g, vec2 at);
     void update() override;
+    void draw(canvas& world) override; ///< its letter blocks in the letter case of the settings
 
 private:
     pulse breath;

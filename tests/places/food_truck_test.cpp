@@ -201,7 +201,7 @@ TEST_F(truck_stop, the_second_request_may_repeat_the_first_but_the_third_never_t
     EXPECT_EQ(second_repeats.size(), 2u);
 }
 
-TEST_F(truck_stop, lower_case_churros_come_from_the_second_half_of_the_sheet)
+TEST_F(truck_stop, lower_case_churros_and_sign_come_from_the_second_half_of_their_sheets)
 {
     g.progress.ud.font_setting = letter_case::lower_case;
     rig.step();
@@ -213,6 +213,7 @@ TEST_F(truck_stop, lower_case_churros_come_from_the_second_half_of_the_sheet)
     for (const phoneme_data* phoneme : open_truck_stop(g)->selection)
         wanted.insert(alphabet_position(phoneme->letters) + 29);
     EXPECT_EQ(drawn, wanted);
+    EXPECT_EQ(times_drawn(rig, spr_food_truck_sign, 1), 1) << "the truck's own sign too";
 }
 
 TEST(food_truck_level, can_be_played_to_its_reward_on_any_machine)
