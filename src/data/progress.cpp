@@ -66,6 +66,7 @@ void progress::save_settings(std::string_view bindings_json)
 void progress::clear_cards_data()
 {
     in_play().decks = deck_set();
+    unlock_card_effect = no_arrival; // an erased card doesn't fly in
 }
 
 void progress::clear_char_hat_data()
@@ -76,6 +77,7 @@ void progress::clear_char_hat_data()
     erased.character_p2 = erased.hat_p2 = 0;
     erased.char_page = erased.hat_page = 0;
     mark_new_char = mark_new_hat = false; // what was new is no longer owned
+    unlock_char_hat_effect = no_arrival;
 }
 
 void progress::clear_all_data()

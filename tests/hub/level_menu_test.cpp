@@ -80,6 +80,19 @@ TEST(level_menu, a_won_place_shows_the_very_friend_unless_the_save_never_said_wh
     EXPECT_EQ(times_drawn(rig, spr_hat_icon_helmet), 0);
 }
 
+TEST(level_menu, an_erase_stops_the_prizes_that_are_on_their_way)
+{
+    game_rig rig;
+    progress& won = rig.g.progress;
+    visit_hub(rig, hub_focus::level_road);
+    won.unlock_card(level::cave);
+    won.unlock_new_char_hat(level::cave);
+    won.clear_all_data();
+    rig.step(200);
+    EXPECT_EQ(rig.g.audio.times_played(snd_gold_placement), 0);
+    EXPECT_EQ(times_drawn(rig, spr_unlockable_char_hat_icon, 0), 12);
+}
+
 TEST(level_menu, an_arrival_in_another_folder_runs_out_unseen)
 {
     game_rig rig;
