@@ -24,7 +24,8 @@ def open_book():
 
 
 def folder_pictures(case):
-    return ([transform(speaker(), at=(-12, 0), scale=1.05), transform(churro(case("A")), at=(15, 1), scale=0.56, turn=8)],
+    return ([transform(speaker(), at=(-12, 0), scale=1.05),
+             transform(churro(case("A")), at=(15, 1), scale=0.56, turn=8)],
             [letter_block(letter, 20 * (i - 1), (1, -2, 1)[i], 19, 10 * (i - 1), i)
              for i, letter in enumerate(case("ABC"))],
             open_book(),

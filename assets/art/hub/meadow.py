@@ -195,7 +195,8 @@ def sign(case):
     return [stroke(arrow, WHITE, 8, opacity=0.85), form(arrow, "#f2506b", depth=2),
             stroke(panel, darker(GOLD, 0.3), 1.4), path(panel, linear("#fff3b8", "#ffd84d")),
             dots(bulbs, 2.1, "#fff8d0"),
-            [letter_block(letter, -37.5 + 14 * i, (3, -3, 3)[i], 15, 9 * (i - 1), i) for i, letter in enumerate(case("ABC"))],
+            [letter_block(letter, -37.5 + 14 * i, (3, -3, 3)[i], 15, 9 * (i - 1), i)
+             for i, letter in enumerate(case("ABC"))],
             transform(play_disc(16), at=(17, 0)), sparkle(-44, -34, 5), sparkle(42, -28, 6), sparkle(38, 31, 4)]
 
 
