@@ -12,6 +12,7 @@ file(GLOB_RECURSE shipped_texts CONFIGURE_DEPENDS ${assets_dir}/*.json ${assets_
 set(names ${gathered_dir}/generated/sprites.cpp ${gathered_dir}/generated/sounds.cpp)
 add_custom_command(OUTPUT ${gathered_dir}/gathered.stamp
     BYPRODUCTS ${names} ${gathered_dir}/generated/sprites.h ${gathered_dir}/generated/sounds.h
+               ${gathered_dir}/generated/art_tables.h
     COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/tools/bake/gather.py ${gathered_dir}
     COMMAND ${CMAKE_COMMAND} -E touch ${gathered_dir}/gathered.stamp
     DEPENDS ${art_sources} ${recordings} tools/bake/gather.py tools/bake/sources.py

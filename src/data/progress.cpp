@@ -66,6 +66,7 @@ void progress::save_settings(std::string_view bindings_json)
 void progress::clear_cards_data()
 {
     in_play().decks = deck_set();
+    unlock_card_effect = no_arrival; // an erased card doesn't fly in
 }
 
 void progress::clear_char_hat_data()
@@ -75,6 +76,8 @@ void progress::clear_char_hat_data()
     erased.character = erased.hat = 0;
     erased.character_p2 = erased.hat_p2 = 0;
     erased.char_page = erased.hat_page = 0;
+    mark_new_char = mark_new_hat = false; // what was new is no longer owned
+    unlock_char_hat_effect = no_arrival;
 }
 
 void progress::clear_all_data()
@@ -168,7 +171,7 @@ const char_hat_entry* progress::unlock_new_char_hat(level finished)
 
     const int id = pick_one(missing);
     const char_hat_entry& granted = char_hats[id];
-    unlocked.of(finished).record(granted.unlock_type);
+    unlocked.of(finished).record(id);
     unlocked.char_hats.push_back(id);
     (granted.unlock_type == unlock_kind::character ? mark_new_char : mark_new_hat) = true;
     unlock_char_hat_effect = char_hat_arrival_frames;

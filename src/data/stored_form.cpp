@@ -62,6 +62,7 @@ void lay_out(auto& file, level_unlock_entry& entry)
 {
     file.member("num", entry.num, up_to(level_unlock_entry::room));
     file.member("unlock_type", entry.unlock_type, up_to(unlock_kind::hat));
+    file.member("ids", entry.ids, range{level_unlock_entry::unknown, int(char_hats.size()) - 1});
 }
 
 void lay_out(auto& file, unlock_progress& unlocked)

@@ -25,10 +25,12 @@ std::vector<const char_hat_entry*> owned_of_kind(const unlock_progress& unlocked
 
 } // namespace
 
-void level_unlock_entry::record(unlock_kind granted)
+void level_unlock_entry::record(int id)
 {
-    if (num < room)
-        unlock_type[num++] = granted;
+    if (num < room) {
+        unlock_type[std::size_t(num)] = char_hats.at(std::size_t(id)).unlock_type;
+        ids[std::size_t(num++)] = id;
+    }
 }
 
 std::vector<int> unlock_progress::missing() const

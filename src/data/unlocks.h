@@ -11,12 +11,21 @@ namespace brindlecart {
 /// The characters and hats that one level has granted.
 struct level_unlock_entry {
     static constexpr int room = 10;
+    static constexpr int unknown = -1; ///< won before the game kept which one it was
 
     int num = 0; ///< 0 to `room`
     std::array<unlock_kind, room> unlock_type{};
-    std::string further_members; ///< what else the file held, as JSON text to write back
+    std::array<int, room> ids = unknown_ids(); ///< the catalogue id of each grant, so that its place can show it
+    std::string further_members;               ///< what else the file held, as JSON text to write back
 
-    void record(unlock_kind granted);
+    void record(int id);
+
+    static constexpr std::array<int, room> unknown_ids()
+    {
+        std::array<int, room> none{};
+        none.fill(unknown);
+        return none;
+    }
 
     bool operator==(const level_unlock_entry&) const = default;
 };

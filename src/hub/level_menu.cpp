@@ -4,6 +4,7 @@
 #include "generated/sprites.h"
 #include "hub/progress_rows.h"
 #include "runtime/camera.h"
+#include "runtime/lettering.h"
 #include "runtime/scene_flow.h"
 #include "runtime/sounds.h"
 
@@ -151,7 +152,7 @@ void level_menu::draw_road(canvas& world) const
 {
     far_ground.draw(world, g.view, pos);
     ground.draw(world, g.view, pos);
-    world.draw(spr_chill_zone_van_edge, van_frame, van_pos());
+    world.draw(spr_chill_zone_van_edge, in_letter_case(g, van_frame, 4), van_pos());
     world.draw(spr_button_gray_arrow_small, 0, van_pos() + vec2{11, -16});
 }
 
@@ -171,9 +172,10 @@ void level_menu::draw_folders(canvas& world) const
     world.draw(spr_rectangle_light_256, 0, lit, {.scale = {0.8, 0.6}, .alpha = 0.14});
     for (int folder = 0; folder < level_folder_count; ++folder) {
         if (folder != chosen)
-            world.draw(folder_sprite(folder), folder, folder_area(folder).centre());
+            world.draw(folder_sprite(folder), in_letter_case(g, folder, folder_frames), folder_area(folder).centre());
     }
-    world.draw(folder_sprite(chosen), chosen + level_folder_count, lit, popping(tap_folder_anim_counter));
+    world.draw(folder_sprite(chosen), in_letter_case(g, chosen + level_folder_count, folder_frames), lit,
+               popping(tap_folder_anim_counter));
 }
 
 void level_menu::draw_cards(canvas& world) const
@@ -182,7 +184,8 @@ void level_menu::draw_cards(canvas& world) const
         const level_card& shown = card_at(card);
         const bool pops = tap_anim_index.value_or(card) == card;
         draw_progress_rows(g, world, shown.level_num, card_centre(card));
-        world.draw(shown.sprite, shown.image, card_centre(card), popping(pops ? tap_anim_counter : 0));
+        world.draw(shown.sprite, in_letter_case(g, shown.image, level_card_frames), card_centre(card),
+                   popping(pops ? tap_anim_counter : 0));
     }
     for (int card = 0; card < card_count(); ++card)
         draw_arrivals(g, world, card_at(card).level_num, card_centre(card));

@@ -1,6 +1,6 @@
 #include "hub/menu_main.h"
 
-#include "hub/character_button.h"
+#include "hub/van_menu.h"
 #include "runtime/display.h"
 #include "runtime/music_player.h"
 #include "runtime/scene_flow.h"
@@ -78,7 +78,7 @@ void menu_main::start_afresh()
     } else if (screen.erase_setting == erasure::everything) {
         g.progress.clear_all_data();
         g.progress.sort_unlockables();
-        dismiss_unowned_characters(g);
+        settle_friends_again(g);
     }
     g.progress.save_to_slot();
 }

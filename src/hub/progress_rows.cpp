@@ -2,14 +2,18 @@
 
 #include "generated/sounds.h"
 #include "generated/sprites.h"
+#include "runtime/lettering.h"
 #include "runtime/sounds.h"
 
 namespace brindlecart {
 namespace {
 
 constexpr int cards_per_row = 10;
-constexpr double landing = 4; ///< an arrival bursts with fewer frames left than this
+constexpr int card_frames = 12; ///< in one letter case
+constexpr double landing = 4;   ///< an arrival bursts with fewer frames left than this
 constexpr double landed = -2;
+constexpr int bare_medal = 3;      ///< the frame of a won place that shows the prize itself over it
+constexpr double prize_width = 14; ///< of that prize, on its medal
 
 struct row_look {
     int card_frame; ///< its place-holder is the frame before
@@ -50,6 +54,16 @@ struct rows {
     vec2 unlock_place(int i) const { return centre + vec2{22.0 * i - 11 * (places - 1), 60}; }
     int unlock_frame(int i) const { return int(granted.unlock_type[std::size_t(i)]) + 1; }
 
+    /// The friend or hat won there, unless it was won before the slot kept which one.
+    const char_hat_entry* prize(int i) const
+    {
+        const int id = granted.ids[std::size_t(i)];
+        if (id < 0 || id >= int(char_hats.size()))
+            return nullptr;
+        const char_hat_entry& entry = char_hats[std::size_t(id)];
+        return entry.unlock_type == granted.unlock_type[std::size_t(i)] ? &entry : nullptr;
+    }
+
     vec2 centre;
     const level_unlock_entry& granted;
     int cards;
@@ -59,19 +73,33 @@ struct rows {
     bool unlock_arrives;
 };
 
-void card_menu_draw(canvas& world, const rows& won, int places, int card_frame)
+void card_menu_draw(const game& g, canvas& world, const rows& won, int places, int card_frame)
 {
     for (int i = 0; i < places; ++i) {
         const bool filled = i < won.cards - int(won.card_arrives);
-        world.draw(spr_card_unlocked, filled ? card_frame : card_frame - 1, won.card_place(i));
+        world.draw(spr_card_unlocked, in_letter_case(g, filled ? card_frame : card_frame - 1, card_frames),
+                   won.card_place(i));
+    }
+}
+
+/// A won place shows the very friend or hat on its medal.
+void draw_prize(canvas& world, const rows& won, int i, vec2 at, draw_style style = {})
+{
+    const char_hat_entry* prize = won.prize(i);
+    world.draw(spr_unlockable_char_hat_icon, prize ? bare_medal : won.unlock_frame(i), at, style);
+    if (prize) {
+        style.scale = vec2(style.scale) * (prize_width / prize->sprite->size.x);
+        world.draw(prize->sprite, 0, at, style);
     }
 }
 
 void unlockable_menu_draw(canvas& world, const rows& won)
 {
     for (int i = 0; i < won.places; ++i) {
-        const bool filled = i < won.unlocks - int(won.unlock_arrives);
-        world.draw(spr_unlockable_char_hat_icon, filled ? won.unlock_frame(i) : 0, won.unlock_place(i));
+        if (i < won.unlocks - int(won.unlock_arrives))
+            draw_prize(world, won, i, won.unlock_place(i));
+        else
+            world.draw(spr_unlockable_char_hat_icon, 0, won.unlock_place(i));
     }
 }
 
@@ -90,7 +118,7 @@ void draw_progress_rows(const game& g, canvas& world, level shown, vec2 card_cen
     const int places = g.progress.cards_in_all(shown);
     const int last_row = (places - 1) / cards_per_row;
     world.draw(spr_menu_progress_board, last_row, card_centre);
-    card_menu_draw(world, won, places, look_of(shown).card_frame);
+    card_menu_draw(g, world, won, places, look_of(shown).card_frame);
     unlockable_menu_draw(world, won);
 }
 
@@ -100,11 +128,11 @@ void draw_arrivals(const game& g, canvas& world, level shown, vec2 card_centre)
     constexpr double first_seen = 55;
     const rows won(g.progress, shown, card_centre);
     if (const double left = g.progress.unlock_card_effect; won.card_arrives)
-        world.draw(spr_card_unlocked, look_of(shown).card_frame, won.card_place(won.cards - 1) + vec2{0, 0.7 * left},
+        world.draw(spr_card_unlocked, in_letter_case(g, look_of(shown).card_frame, card_frames),
+                   won.card_place(won.cards - 1) + vec2{0, 0.7 * left},
                    {.scale = 1 + 0.05 * left, .angle = spin * left});
     if (const double left = g.progress.unlock_char_hat_effect; won.unlock_arrives && left < first_seen)
-        world.draw(spr_unlockable_char_hat_icon, won.unlock_frame(won.unlocks - 1),
-                   won.unlock_place(won.unlocks - 1) + vec2{0, 5 - 1.4 * left},
+        draw_prize(world, won, won.unlocks - 1, won.unlock_place(won.unlocks - 1) + vec2{0, 5 - 1.4 * left},
                    {.scale = 1 + 0.025 * left, .angle = spin * left});
 }
 

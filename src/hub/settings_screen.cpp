@@ -186,7 +186,9 @@ std::string settings_screen::value_label(setting_row row) const
     case setting_row::extra_help:
         if (ud.extra_help_setting == extra_help::none)
             return g.loc.text("op", "no_help");
-        return inline_sprite(ud.extra_help_setting == extra_help::spoken ? spr_speaker_icon : spr_speaker_plus_letter);
+        if (ud.extra_help_setting == extra_help::spoken)
+            return inline_sprite(spr_speaker_icon);
+        return inline_sprite(spr_speaker_plus_letter, in_letter_case(g, 0, 1));
     case setting_row::letter_case: return inline_sprite(spr_letter_icon, int(ud.font_setting));
     case setting_row::music_volume: return inline_sprite(spr_volume_icon, ud.v_msc);
     default: return erase_setting == erasure::nothing ? g.loc.text("op", "erase_no") : "";

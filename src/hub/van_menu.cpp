@@ -1,6 +1,8 @@
 #include "hub/van_menu.h"
 
 #include "generated/sprites.h"
+#include "hub/character_button.h"
+#include "runtime/lettering.h"
 
 namespace brindlecart {
 namespace {
@@ -43,6 +45,13 @@ void van_menu::update()
     }
 }
 
+/// The letter blocks on the roof are drawn apart, in the letter case of the settings.
+void van_menu::draw(canvas& world)
+{
+    hub_area::draw(world);
+    world.draw(spr_chill_zone_van_blocks, in_letter_case(g, 0, 1), pos, style());
+}
+
 void van_menu::raise_dust()
 {
     particle_type& dust = g.particles.p_4;
@@ -62,10 +71,23 @@ void van_menu::enter_code(int digit)
     }
 }
 
-van_companion::van_companion(game& g, vec2 at, van_place place) : game_entity(g, at, companion_at(place, g.progress))
+van_companion::van_companion(game& g, vec2 at, van_place own_place) : game_entity(g, at), place(own_place)
 {
+    settle();
+}
+
+void van_companion::settle()
+{
+    picture = companion_at(place, g.progress);
     if (picture)
         g.picture.art.need(picture);
+}
+
+void settle_friends_again(game& g)
+{
+    dismiss_unowned_characters(g);
+    for (van_companion& companion : g.entities.all<van_companion>())
+        companion.settle();
 }
 
 road_sign::road_sign(game& g, vec2 at) : game_entity(g, at, spr_chill_zone_sign) {}
@@ -74,6 +96,11 @@ void road_sign::update()
 {
     breath.pulse_size(g.clock.gs / 2);
     scale = 1 + (breath.size - 1) * 0.4;
+}
+
+void road_sign::draw(canvas& world)
+{
+    world.draw(picture, in_letter_case(g, 0, 1), pos, style());
 }
 
 chill_zone_sky::chill_zone_sky(game& g, vec2 at)

@@ -15,6 +15,7 @@ public:
     van_menu(game& g, vec2 at);
     void scene_start() override;
     void update() override;
+    void draw(canvas& world) override;
 
     /// A wrong digit ends the attempt, and doesn't begin the next.
     void enter_code(int digit);
@@ -28,18 +29,28 @@ private:
 
 enum class van_place { drive, door, roof_back, roof_front };
 
-/// A friend in or on the van. Who it is, if anyone, is settled when the hub opens.
+/// A friend in or on the van. Who it is, if anyone, is settled when the hub opens, and again after an erase.
 class van_companion final : public game_entity {
 public:
-    van_companion(game& g, vec2 at, van_place place);
+    van_companion(game& g, vec2 at, van_place own_place);
     void update() override { frame += 0.14 * g.clock.gs; }
+
+    /// Follows the hero and the friends that are owned now.
+    void settle();
+
+private:
+    van_place place;
 };
+
+/// After an erase, leaves in the hub only the friends that are still owned.
+void settle_friends_again(game& g);
 
 /// The arrow on the signpost, which breathes to invite a tap.
 class road_sign final : public game_entity {
 public:
     road_sign(game& g, vec2 at);
     void update() override;
+    void draw(canvas& world) override; ///< its letter blocks in the letter case of the settings
 
 private:
     pulse breath;

@@ -4,7 +4,7 @@
 
 namespace brindlecart {
 
-mouse::mouse(game& g) : game_entity(g, {}, spr_mouse)
+mouse::mouse(game& g) : game_entity(g, {}, spr_pointer)
 {
     persistent = true;
     g.host.move_pointer(g.view.at(1.0 / 2, 1.0 / 3));

@@ -158,6 +158,7 @@ TEST_F(rewards, a_grant_is_marked_recorded_and_listed_last)
         EXPECT_EQ(p.mark_new_hat, id == helmet);
         EXPECT_EQ(unlocked.of(level::gallery).num, 2);
         EXPECT_EQ(unlocked.of(level::gallery).unlock_type[1], char_hats[id].unlock_type);
+        EXPECT_EQ(unlocked.of(level::gallery).ids[1], id);
         EXPECT_EQ(p.unlock_char_hat_effect, 57);
         EXPECT_EQ(p.unlock_char_hat_location, level::gallery);
 

@@ -33,7 +33,8 @@ TEST_F(stored_files, the_first_start_writes_the_start_values)
         "unlocked": {"char_hats": [0, 1, 2, 3]},
         "phoneme_1_deck_se": {"phonemes": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14]},
         "phoneme_1_deck_en": {"phonemes": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11]}})"_json;
-    slot["unlocked"]["per_level"] = std::vector(20, json{{"num", 0}, {"unlock_type", std::vector(10, 0)}});
+    slot["unlocked"]["per_level"] =
+        std::vector(20, json{{"num", 0}, {"unlock_type", std::vector(10, 0)}, {"ids", std::vector(10, -1)}});
     for (const std::string deck : {"_deck_se", "_deck_en"}) {
         for (const char* spelling : {"spell_1", "spell_2", "spell_3"})
             slot[spelling + deck]["words"] = {"0", "1", "2"};

@@ -60,6 +60,39 @@ TEST(level_menu, the_new_card_lands_and_then_the_new_prize_and_each_chimes_once)
     }
 }
 
+TEST(level_menu, a_won_place_shows_the_very_friend_unless_the_save_never_said_which)
+{
+    constexpr int penguin = 7;
+    game_rig rig;
+    unlock_progress& unlocked = rig.g.progress.in_play().unlocked;
+    unlocked.char_hats.push_back(penguin);
+    unlocked.of(level::cave).record(penguin);
+    unlocked.char_hats.push_back(4);
+    unlocked.of(level::woods).record(4);
+    unlocked.of(level::woods).ids[0] = level_unlock_entry::unknown;
+    rig.g.progress.in_play().level_folder_num = 1;
+    visit_hub(rig, hub_focus::level_road);
+
+    EXPECT_EQ(times_drawn(rig, spr_portrait_peng), 1);
+    EXPECT_EQ(times_drawn(rig, spr_portrait_bear), 0);
+    EXPECT_EQ(times_drawn(rig, spr_unlockable_char_hat_icon, 1), 0);
+    EXPECT_EQ(times_drawn(rig, spr_unlockable_char_hat_icon, 2), 1) << "an old save's hat keeps the plain mark";
+    EXPECT_EQ(times_drawn(rig, spr_hat_icon_helmet), 0);
+}
+
+TEST(level_menu, an_erase_stops_the_prizes_that_are_on_their_way)
+{
+    game_rig rig;
+    progress& won = rig.g.progress;
+    visit_hub(rig, hub_focus::level_road);
+    won.unlock_card(level::cave);
+    won.unlock_new_char_hat(level::cave);
+    won.clear_all_data();
+    rig.step(200);
+    EXPECT_EQ(rig.g.audio.times_played(snd_gold_placement), 0);
+    EXPECT_EQ(times_drawn(rig, spr_unlockable_char_hat_icon, 0), 12);
+}
+
 TEST(level_menu, an_arrival_in_another_folder_runs_out_unseen)
 {
     game_rig rig;

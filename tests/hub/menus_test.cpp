@@ -8,6 +8,9 @@
 #include "hub/two_player_select.h"
 #include "rig/moves/spelling.h"
 
+#include <map>
+#include <set>
+
 namespace brindlecart {
 namespace {
 
@@ -27,6 +30,50 @@ TEST(menus, lead_by_taps_to_every_level_and_back)
         }
         slide_to_exit(rig);
         EXPECT_NEAR(rig.g.view.centre().x, the<level_menu>(rig).pos.x, 0.1);
+    }
+}
+
+/// Every sheet that shows letters holds its capitals first and then its lower case, so the frames that are drawn tell
+/// which case the hub shows.
+TEST(menus, every_letter_in_the_hub_follows_the_letter_case)
+{
+    const struct {
+        sprite sheet;
+        int frames_per_case;
+    } lettered[]{
+        {spr_chill_zone_van_blocks, 1}, {spr_chill_zone_sign, 1}, {spr_speaker_plus_letter, 1}, {spr_folders_en, 8},
+        {spr_menu_level_cards, 7},      {spr_card_unlocked, 12},  {spr_chill_zone_van_edge, 4}};
+    for (const letter_case shown : {letter_case::capitals, letter_case::lower_case}) {
+        game_rig rig;
+        rig.g.progress.ud.font_setting = shown;
+        rig.g.progress.ud.extra_help_setting = extra_help::spoken_and_letter;
+        std::map<std::string_view, std::set<int>> drawn;
+        const auto gather = [&] {
+            for (const canvas* picture : {&rig.g.picture.world, &rig.g.picture.overlay})
+                for (const draw_command& command : picture->commands())
+                    if (command.picture)
+                        drawn[command.picture->name].insert(command.frame);
+        };
+        visit_hub(rig);
+        gather();
+        open_settings(rig);
+        rig.step();
+        gather();
+        close_settings(rig);
+        for (const int folder : {1, 0}) {
+            visit_hub(rig, hub_focus::level_road);
+            rig.tap(the<level_menu>(rig).folder_area(folder).centre());
+            rig.step(30);
+            gather();
+        }
+        for (const auto& [sheet, frames_per_case] : lettered) {
+            const std::set<int>& frames = drawn[sheet->name];
+            ASSERT_FALSE(frames.empty()) << sheet->name;
+            const bool in_lower_case = *frames.begin() >= frames_per_case;
+            EXPECT_EQ(in_lower_case, shown == letter_case::lower_case) << sheet->name;
+            EXPECT_LT(*frames.rbegin(), 2 * frames_per_case) << sheet->name;
+            EXPECT_EQ(*frames.begin() >= frames_per_case, *frames.rbegin() >= frames_per_case) << sheet->name;
+        }
     }
 }
 

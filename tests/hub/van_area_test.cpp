@@ -62,6 +62,33 @@ TEST(van_area, only_the_whole_code_unlocks_everything_and_it_saves_nothing)
     EXPECT_EQ(rig.g.entities.count<character_button>(), character_count);
 }
 
+std::vector<sprite> aboard(const game_rig& rig)
+{
+    std::vector<sprite> seen;
+    for (const van_companion& companion : rig.g.entities.all<van_companion>())
+        if (companion.picture)
+            seen.push_back(companion.picture);
+    return seen;
+}
+
+TEST(van_area, erasing_everything_takes_the_erased_friends_off_the_van_at_once)
+{
+    game_rig rig;
+    rig.g.progress.unlock_all();
+    rig.g.progress.in_play().character = 2;
+    rig.g.progress.mark_new_char = rig.g.progress.mark_new_hat = true;
+    visit_hub(rig);
+    ASSERT_EQ(aboard(rig), (std::vector{spr_eve_chill_zone, spr_penguin_chill_zone_wave, spr_bear_wave}));
+
+    step_setting(rig, setting_row::erase);
+    step_setting(rig, setting_row::erase);
+    close_settings(rig);
+    EXPECT_EQ(rig.g.current_room(), room::chill_zone);
+    EXPECT_EQ(aboard(rig), std::vector{spr_croc_drive_van});
+    EXPECT_EQ(rig.g.entities.count<character_button>(), 2);
+    EXPECT_FALSE(rig.g.progress.mark_new_char || rig.g.progress.mark_new_hat);
+}
+
 TEST(van_area, the_companions_follow_the_hero_and_what_is_owned)
 {
     const struct {
@@ -79,11 +106,7 @@ TEST(van_area, the_companions_follow_the_hero_and_what_is_owned)
             rig.g.progress.unlock_all();
         rig.g.progress.in_play().character = hero;
         visit_hub(rig);
-        std::vector<sprite> seen;
-        for (const van_companion& companion : rig.g.entities.all<van_companion>())
-            if (companion.picture)
-                seen.push_back(companion.picture);
-        EXPECT_EQ(seen, aboard) << hero;
+        EXPECT_EQ(brindlecart::aboard(rig), aboard) << hero;
     }
 }
 

@@ -88,6 +88,27 @@ TEST_F(truck_stop, a_customer_asks_once_and_again_at_a_tap_but_not_at_once)
     EXPECT_EQ(times_said(wanted), 3);
 }
 
+TEST_F(truck_stop, the_speaker_over_the_churros_asks_again_where_it_is_drawn)
+{
+    const ft_game& stop = *open_truck_stop(g);
+    const phoneme_data& wanted = stop.requested();
+    const vec2 speaker = stop.pos + vec2{-66, -103};
+    ASSERT_EQ(times_said(wanted), 1);
+    for (const vec2 on_it : {speaker, speaker + vec2{-14, -12}, speaker + vec2{14, 6}}) {
+        rig.tap(on_it);
+        rig.step(20);
+    }
+    EXPECT_EQ(times_said(wanted), 4);
+
+    rig.tap(speaker + vec2{0, -30});
+    rig.step(20);
+    EXPECT_EQ(times_said(wanted), 4);
+
+    g.progress.ud.extra_help_setting = extra_help::none;
+    rig.tap(speaker);
+    EXPECT_EQ(times_said(wanted), 4);
+}
+
 TEST_F(truck_stop, a_tapped_churro_speaks_only_with_extra_help)
 {
     ft_treat& churro = churro_on_offer(g, false);
@@ -180,7 +201,7 @@ TEST_F(truck_stop, the_second_request_may_repeat_the_first_but_the_third_never_t
     EXPECT_EQ(second_repeats.size(), 2u);
 }
 
-TEST_F(truck_stop, lower_case_churros_come_from_the_second_half_of_the_sheet)
+TEST_F(truck_stop, lower_case_churros_and_sign_come_from_the_second_half_of_their_sheets)
 {
     g.progress.ud.font_setting = letter_case::lower_case;
     rig.step();
@@ -192,6 +213,7 @@ TEST_F(truck_stop, lower_case_churros_come_from_the_second_half_of_the_sheet)
     for (const phoneme_data* phoneme : open_truck_stop(g)->selection)
         wanted.insert(alphabet_position(phoneme->letters) + 29);
     EXPECT_EQ(drawn, wanted);
+    EXPECT_EQ(times_drawn(rig, spr_food_truck_sign, 1), 1) << "the truck's own sign too";
 }
 
 TEST(food_truck_level, can_be_played_to_its_reward_on_any_machine)

@@ -88,16 +88,21 @@ TEST(pointer, a_tap_reaches_one_entity_of_each_class_unless_the_word_is_locked_o
     EXPECT_EQ(other_tile.taps, 0);
 }
 
-TEST(pointer, a_mouse_has_one_cursor_and_a_finger_none)
+TEST(pointer, a_mouse_has_one_cursor_unlike_the_hints_hand_and_a_finger_none)
 {
     for (const bool by_touch : {false, true}) {
         game_rig rig({.os = os_kind::browser});
         rig.enter(room::level_1);
         rig.by_touch = by_touch;
         rig.tap_window({200, 200});
-        const auto& drawn = rig.g.picture.overlay.commands();
-        EXPECT_EQ(std::ranges::count(drawn, spr_mouse, &draw_command::picture), by_touch ? 0 : 1);
+        const auto times_shown = [&](sprite picture) {
+            return std::ranges::count(rig.g.picture.overlay.commands(), picture, &draw_command::picture);
+        };
+        EXPECT_EQ(times_shown(spr_pointer), by_touch ? 0 : 1);
         EXPECT_FALSE(rig.host.system_cursor);
+        ASSERT_TRUE(rig.step_until([&] { return times_shown(spr_mouse) > 0; }, 1500)) << "the hand shows a drag";
+        EXPECT_EQ(times_shown(spr_mouse), 1);
+        EXPECT_EQ(times_shown(spr_pointer), by_touch ? 0 : 1);
     }
 }
 

@@ -1,4 +1,5 @@
-"""First step of the bake: writes the sheets for the baker, and the C++ names of all sprites and sounds.
+"""First step of the bake: writes the sheets for the baker, the C++ names of all sprites and sounds, and the tables
+of numbers that the art shares with the game.
 
 usage: gather.py OUTPUT_FOLDER
 """
@@ -85,6 +86,39 @@ def write_sprite_names(folder, sprites):
     write_names(folder, "sprite", "engine/graphics/sprite.h", rows, advances)
 
 
+def shape_of(rows, table):
+    """A table must be a regular array, so that C++ can hold it as one."""
+    if not isinstance(rows, (list, tuple)):
+        if isinstance(rows, bool) or not isinstance(rows, (int, float)):
+            raise sources.SourceError(f"the table {table} holds {rows!r}, which is no number")
+        return ()
+    shapes = {shape_of(row, table) for row in rows}
+    if not rows or len(shapes) != 1:
+        raise sources.SourceError(f"the table {table} is not a regular array")
+    return (len(rows),) + shapes.pop()
+
+
+def braced_table(rows):
+    if isinstance(rows, (list, tuple)):
+        return "{" + ", ".join(map(braced_table, rows)) + "}"
+    return f"{rows:g}"
+
+
+def write_tables(folder, tables):
+    """The numbers that the art is drawn round and that the game needs as well, so that both read one source."""
+    arrays = ""
+    for name, (source, rows) in tables.items():
+        extents = "".join(f"[{extent}]" for extent in shape_of(rows, name))
+        arrays += f"/// From {source}.\ninline constexpr double {name}{extents}{braced_table(rows)};\n\n"
+    write_if_changed(folder / "art_tables.h", f'''// Generated from assets/.
+#pragma once
+
+namespace brindlecart::art_tables {{
+
+{arrays}}}
+''')
+
+
 def ogg_seconds(file):
     data = file.read_bytes()
     header, last_page = data.find(b"\x01vorbis"), data.rfind(b"OggS\x00\x04")
@@ -108,6 +142,7 @@ def main():
         write_sheets(output / "sheets", sprites)
         write_sprite_names(output / "generated", sprites)
         write_sound_names(output / "generated")
+        write_tables(output / "generated", sources.all_tables())
     except sources.SourceError as error:
         sys.exit(str(error))
 

@@ -73,6 +73,25 @@ def sprites_of(file):
         raise SourceError(f"{traceback.format_exc()}{name}: {error}") from None
 
 
+def all_tables(folder=ART):
+    """The numbers that art sources share with the game, by name: each source may define `tables()`, which returns
+    a dict of lists of numbers, nested as deep as it likes."""
+    found = {}
+    for file in source_files(folder):
+        if file.suffix != ".py":
+            continue
+        name = str(file.relative_to(ASSETS.parent))
+        try:
+            tables = getattr(load_module(file), "tables", dict)()
+        except Exception as error:
+            raise SourceError(f"{traceback.format_exc()}{name}: {error}") from None
+        for table, rows in tables.items():
+            if table in found:
+                raise SourceError(f"{name}: the table {table} is made in {found[table][0]} too")
+            found[table] = (name, rows)
+    return dict(sorted(found.items()))
+
+
 def all_sprites(folder=ART):
     """Every sprite, by name."""
     found = {}

@@ -8,7 +8,8 @@
 
 namespace brindlecart::playthrough {
 
-/// Renders every frame of a rig, and times those that can be seen: scenes load behind a black screen.
+/// Renders every frame of a rig, and times each: by the wall clock, and by the processor time of all the threads, the
+/// renderer's included. Frames under a black fade, where scenes load, are counted apart.
 class bench {
 public:
     explicit bench(game_rig& timed);
@@ -20,6 +21,7 @@ private:
     struct samples {
         std::vector<double> logic_ms;
         std::vector<double> frame_ms;
+        std::vector<double> cpu_ms;
         int draw_calls_max = 0;
         int pages_loaded = 0;
     };
@@ -29,8 +31,11 @@ private:
 
     game_rig& rig;
     std::chrono::steady_clock::time_point frame_start;
+    double frame_start_cpu_ms = 0;
     samples in_level;
     samples in_hub;
+    samples under_fade;
+    double cpu_ms_total = 0;
 };
 
 } // namespace brindlecart::playthrough

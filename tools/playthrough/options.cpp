@@ -14,7 +14,8 @@ const std::string_view usage =
   --decks start|full                --mistakes     a wrong move first in every puzzle
   --saves DIR   the save folder; files already in it are used as they are
   --shots DIR   a picture of each stage of each scene
-  --bench       renders every frame, and adds its figures to each line
+  --bench       renders every frame, and adds its figures to each line: wall and processor time (all threads)
+                of the frames in levels, in the hub and under a fade
 
 Instead of the levels:
   --campaign         from an empty save folder until everything is won

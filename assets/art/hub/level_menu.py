@@ -2,8 +2,8 @@
 
 from characters.pen import BLUE, GREEN, PINK, RED, TEAL, VIOLET, dots, flat, form, gleam, oval
 from interface.overlay import speaker
-from kit import (GOLD, INK, PAPER, WHITE, Sprite, circle, clipped, darker, ellipse, inked, mix, path, star,
-                 stroke, text, transform)
+from kit import (GOLD, INK, LETTER_CASES, PAPER, WHITE, Sprite, circle, clipped, darker, ellipse, inked, mix, path,
+                 star, stroke, text, transform)
 from pictures.words import picture
 from scenery import bunting, heart
 from scenery.forms import slab
@@ -23,9 +23,11 @@ def open_book():
             stroke("M5-4q6-3 12-2M5 .5q6-3 12-2M5 5q4-2 8-2", INK, 1)]
 
 
-def folder_pictures():
-    return ([transform(speaker(), at=(-12, 0), scale=1.05), transform(churro("A"), at=(15, 1), scale=0.56, turn=8)],
-            [letter_block(letter, 20 * (i - 1), (1, -2, 1)[i], 19, 10 * (i - 1), i) for i, letter in enumerate("ABC")],
+def folder_pictures(case):
+    return ([transform(speaker(), at=(-12, 0), scale=1.05),
+             transform(churro(case("A")), at=(15, 1), scale=0.56, turn=8)],
+            [letter_block(letter, 20 * (i - 1), (1, -2, 1)[i], 19, 10 * (i - 1), i)
+             for i, letter in enumerate(case("ABC"))],
             open_book(),
             [miniatures.memory_card(-12, 0, 25, -10, 0), miniatures.memory_card(12, 0, 25, 10)])
 
@@ -42,8 +44,9 @@ def folder(colour, contents, label, chosen):
 
 
 def folders(labels):
-    return [folder(*parts, chosen) for chosen in (False, True)
-            for parts in zip((LISTEN, SPELL, READ, PLAY), folder_pictures(), labels)]
+    """Capital letters first, then the same with lower case ones."""
+    return [folder(*parts, chosen) for case in LETTER_CASES for chosen in (False, True)
+            for parts in zip((LISTEN, SPELL, READ, PLAY), folder_pictures(case), labels)]
 
 
 def level_card(miniature, colour, stars=0):
@@ -60,10 +63,10 @@ def progress_board(rows):
     return form(slab(-52.4, 30, 52.4, bottom, 7), BOARD, depth=1.6, shade=0.12)
 
 
-def prize_cards():
+def prize_cards(case):
     """A place-holder and a won card for each kind of deck."""
     marks = (path(heart(0, 0, 5), WHITE), star(0, 0, 3.2, 1.4, WHITE, 4), star(0, 0, 3, 1.5, WHITE),
-             circle(0, 0, 2, WHITE), text("A", 0, 2.6, 7, WHITE), dots([(-1.2, -2), (1.2, 2)], 1.4, WHITE))
+             circle(0, 0, 2, WHITE), text(case("A"), 0, 2.6, 7, WHITE), dots([(-1.2, -2), (1.2, 2)], 1.4, WHITE))
     outline = slab(-3.6, -5, 3.6, 5, 1.6)
     for colour, mark in zip((GREEN, "#ff8a3c", PINK, VIOLET, TEAL, BLUE), marks):
         yield [path(slab(-4, -5.4, 4, 5.4, 2), mix(darker(BOARD, 0.16), colour, 0.12))]
@@ -71,26 +74,27 @@ def prize_cards():
 
 
 def prize_medals():
-    """An empty place, a character and a hat."""
+    """An empty place, a character, a hat, and a bare medal for the very prize to stand on."""
     face = [[flat(oval(x, -3.6, 2), "#c98a52", 0.7) for x in (-3.8, 3.8)], flat(oval(0, 0.6, 5, 4.6), "#c98a52", 0.7),
             ellipse(0, 2.4, 2.4, 1.8, PAPER), dots([(-2, -0.4), (2, -0.4), (0, 1.8)], 0.75, INK)]
     hat = [flat("M-3.6 3L-4.2-5H4.2L3.6 3Z", VIOLET, 0.7), stroke("M-3.2 1.2H3.2", RED, 1.6),
            flat(oval(0, 3.6, 5.8, 1.2), VIOLET, 0.7)]
     empty = [circle(0, 1, 7.6, darker(BOARD, 0.16)), star(0, 1.2, 5, 2.6, BOARD)]
     return [empty] + [transform(form(oval(0, 0, 8), GOLD, depth=1, line=1), prize, at=(0, 0.6))
-                      for prize in (face, hat)]
+                      for prize in (face, hat, [])]
 
 
 def sprites():
-    cards = [level_card(miniatures.woods(), SPELL, 1), level_card(miniatures.cave(), SPELL, 2),
-             level_card(miniatures.sky(), SPELL, 3), level_card(miniatures.food_truck(), LISTEN),
-             level_card(miniatures.gallery(), READ), level_card(miniatures.hiding_places(), READ),
-             level_card(miniatures.memory(), PLAY)]
+    cards = [card for case in LETTER_CASES for card in (
+        level_card(miniatures.woods(case), SPELL, 1), level_card(miniatures.cave(case), SPELL, 2),
+        level_card(miniatures.sky(case), SPELL, 3), level_card(miniatures.food_truck(case), LISTEN),
+        level_card(miniatures.gallery(), READ), level_card(miniatures.hiding_places(), READ),
+        level_card(miniatures.memory(), PLAY))]
     yield Sprite("spr_menu_level_cards", "hub", (180, 100), cards)
     for language, labels in LABELS.items():
         yield Sprite(f"spr_folders_{language}", "hub", (88, 52), folders(labels))
     yield Sprite("spr_menu_progress_board", "hub", (112, 122), list(map(progress_board, (1, 2, 3))), origin=(56, 0))
     yield Sprite("spr_menu_garland", "hub", (128, 26), [bunting((-64, 0), (64, 0), 8, 9, size=10, line=0)],
                  origin=(64, 2))
-    yield Sprite("spr_card_unlocked", "hub", (10, 14), list(prize_cards()))
+    yield Sprite("spr_card_unlocked", "hub", (10, 14), [card for case in LETTER_CASES for card in prize_cards(case)])
     yield Sprite("spr_unlockable_char_hat_icon", "hub", (20, 20), prize_medals())

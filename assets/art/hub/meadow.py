@@ -2,8 +2,8 @@
 
 from characters.lounging import butterfly
 from characters.pen import GREEN, dots, form, gleam, oval
-from kit import (GOLD, INK, PAPER, WHITE, Sprite, circle, clipped, darker, ellipse, lighter, linear, path, polygon,
-                 rect, smooth, stroke, transform)
+from kit import (GOLD, INK, LETTER_CASES, PAPER, WHITE, Sprite, circle, clipped, darker, ellipse, lighter, linear,
+                 path, polygon, rect, smooth, stroke, transform)
 from misty_woods.props import hedgehog, snail
 from scenery import (blob, bush, cloud, fir, flower, foliage, glow, mushroom, pebble, polar, scatter, sparkle,
                      stacked_layer, tapered, tree, tuft)
@@ -186,7 +186,7 @@ def play_disc(radius):
                      stroke(arrow, INK, 6.4), stroke(arrow, WHITE, 3.6), path(arrow, WHITE), scale=radius / 19)
 
 
-def sign():
+def sign(case):
     """A fairground arrow with letter blocks tumbling towards a play button."""
     arrow = "M-50-25H8V-36Q8-43 14-38L54-4Q58 0 54 4L14 38Q8 43 8 36V25H-50Q-55 25-55 20V-20Q-55-25-50-25Z"
     panel = "M-45-17H15V-26L46 0L15 26V17H-45Q-47 17-47 15V-15Q-47-17-45-17Z"
@@ -195,7 +195,8 @@ def sign():
     return [stroke(arrow, WHITE, 8, opacity=0.85), form(arrow, "#f2506b", depth=2),
             stroke(panel, darker(GOLD, 0.3), 1.4), path(panel, linear("#fff3b8", "#ffd84d")),
             dots(bulbs, 2.1, "#fff8d0"),
-            [letter_block(letter, -37.5 + 14 * i, (3, -3, 3)[i], 15, 9 * (i - 1), i) for i, letter in enumerate("ABC")],
+            [letter_block(letter, -37.5 + 14 * i, (3, -3, 3)[i], 15, 9 * (i - 1), i)
+             for i, letter in enumerate(case("ABC"))],
             transform(play_disc(16), at=(17, 0)), sparkle(-44, -34, 5), sparkle(42, -28, 6), sparkle(38, 31, 4)]
 
 
@@ -204,4 +205,4 @@ def sprites():
     yield clouds()
     yield Sprite("spr_chill_zone_meadow", "hub", (RIGHT - LEFT, 2 * BOTTOM), [meadow()], origin=(-LEFT, BOTTOM))
     yield Sprite("spr_chill_zone_shadow", "hub", (52, 10), [ellipse(0, 0, 25, 4.5, "#1f5f43", opacity=0.24)])
-    yield Sprite("spr_chill_zone_sign", "hub", (124, 92), [sign()])
+    yield Sprite("spr_chill_zone_sign", "hub", (124, 92), list(map(sign, LETTER_CASES)))

@@ -66,26 +66,26 @@ def sky_scenery():
             edge(47, 33, WHITE, -4), edge(47, 43, "#eadcf8", -3)]
 
 
-def woods():
+def woods(case=str):
     return [woods_scenery(), transform(vine(), at=(28, 37), scale=0.48), hero(EVE, "wave", -26, 38),
-            tiles("ABC", -35, -28)]
+            tiles(case("ABC"), -35, -28)]
 
 
-def cave():
+def cave(case=str):
     return [cave_scenery(), transform(monster(), at=(24, 38), scale=0.46), hero(CROC, "wave", -26, 38, 0.58),
-            tiles("DEF", -35, -28)]
+            tiles(case("DEF"), -35, -28)]
 
 
-def sky():
+def sky(case=str):
     steed = transform(unicorn.unicorn(unicorn.RUN[1], 0), at=(10, 38), scale=0.62)
-    return [sky_scenery(), steed, hero(PENGUIN, "happy", -31, 38, 0.56), tiles("GHI", -35, -28)]
+    return [sky_scenery(), steed, hero(PENGUIN, "happy", -31, 38, 0.56), tiles(case("GHI"), -35, -28)]
 
 
-def food_truck():
+def food_truck(case=str):
     stripes = [path(f"M{-52 + 13 * i}-47h13v13a6.5 6 0 0 1-13 0Z", ("#35c4bd", WHITE)[i % 2], stroke=INK,
                     stroke_width=1) for i in range(8)]
     treats = [transform(stick(), churro(letter), at=(x, 9), scale=0.8)
-              for x, letter in ((4, "A"), (30, "B"))]
+              for x, letter in ((4, case("A")), (30, case("B")))]
     return [wash("#8fd6f4", "#e6f6f2"), floor(0, "#54bfe4"), stroke("M30 6h10M6 10h8", WHITE, 1), floor(16, "#fbe4a8"),
             palm(44, 22, 40, -6, "#4fb56e", "#b98a5c", 20), hero(BEAR, "wave", -29, 35, 0.68), floor(28, "#f2646f"),
             edge(28, 35, PAPER, 3), rect(-54, 26, 108, 5, "#dba468", stroke=INK, stroke_width=1.1), treats, stripes]

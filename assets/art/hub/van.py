@@ -3,8 +3,8 @@
 import math
 
 from characters.pen import BLUE, FINE, GREEN, PINK, RED, TEAL, VIOLET, blossom, dots, flat, form, gleam, oval, tube
-from kit import (GOLD, INK, PAPER, WHITE, Sprite, circle, clipped, darker, ellipse, inked, lighter, linear, path, rect,
-                 star, stroke, text, transform)
+from kit import (GOLD, INK, LETTER_CASES, PAPER, WHITE, Sprite, circle, clipped, darker, ellipse, inked, lighter,
+                 linear, path, rect, star, stroke, text, transform)
 from scenery import bunting, glow, heart, leaf, polar
 from scenery.forms import slab
 from spelling.tiles import BRICKS, block
@@ -121,8 +121,13 @@ def luggage(phase):
                  form("M25-80H39L37-68H27Z", "#e2694a", line=1.2, depth=1.2)]
     return [form(slab(-153, -87, -117, -68, 4), VIOLET, straps, line=1.4),
             form(slab(-149, -99, -121, -88, 5), GREEN, stroke("M-142-100v13M-128-100v13", PAPER, 2), line=1.4),
-            letter_block("B", -103, -84, 20, -2, 1), letter_block("C", -81, -84, 20, 3, 2),
-            letter_block("A", -92, -104.5, 20, -7, 0), sunflower]
+            sunflower]
+
+
+def roof_blocks(case):
+    """Apart from the van, so that they can show either letter case."""
+    return [letter_block(case("B"), -103, -84, 20, -2, 1), letter_block(case("C"), -81, -84, 20, 3, 2),
+            letter_block(case("A"), -92, -104.5, 20, -7, 0)]
 
 
 def roof_rack():
@@ -136,14 +141,14 @@ def van(phase):
             side_window(), awning(), doorway(), fittings()]
 
 
-def little_van(frame):
+def little_van(frame, case=str):
     """It bounces along with the way back painted on its side, where the game puts the arrow."""
     shell = "M-13 11Q-18 11-18 6V-19Q-18-31-6-31H25Q34-31 37-21L39-12Q42-10 42-4V6Q42 11 37 11Z"
     paint = [path("M-20-9H26Q38-9 44-1V14H-20Z", PAINT), stroke("M-20-9H26Q38-9 44-1", TRIM, 2.4),
              rect(-20, -33, 66, 5, TRIM), dots([(x, -28) for x in range(-17, 40, 5)], 2.5, TRIM),
              painted_flower(12, 3, 3.6, WHITE)]
     windows = [flat("M25-24H28Q31-24 33-19L35-13H25Z", GLASS, 0.9), flat(slab(-13, -23, -3, -14, 2), GLASS, 0.9)]
-    load = [form(slab(-10, -39, 6, -32, 2), VIOLET, line=FINE, depth=1), letter_block("A", 15, -37, 11, 6, 1)]
+    load = [form(slab(-10, -39, 6, -32, 2), VIOLET, line=FINE, depth=1), letter_block(case("A"), 15, -37, 11, 6, 1)]
     puffs = [circle(-22 - 2 * age, 7 - age * 1.1, 1.8 + age * 0.4, WHITE, opacity=0.9 - age * 0.11)
              for age in (frame, frame + 4)]
     coach = [load, form(shell, PAPER, paint, depth=1.6), windows, flat(oval(41.5, -3, 1.8, 3), "#ffe773", 0.9)]
@@ -153,7 +158,9 @@ def little_van(frame):
 
 def sprites():
     yield Sprite("spr_chill_zone_van", "hub", (356, 172), [van(i / 4) for i in range(4)], origin=(174, 124))
-    yield Sprite("spr_chill_zone_van_edge", "hub", (90, 70), list(map(little_van, range(4))), origin=(43, 47))
+    yield Sprite("spr_chill_zone_van_blocks", "hub", (54, 54), list(map(roof_blocks, LETTER_CASES)), origin=(119, 121))
+    yield Sprite("spr_chill_zone_van_edge", "hub", (90, 70),
+                 [little_van(frame, case) for case in LETTER_CASES for frame in range(4)], origin=(43, 47))
     yield Sprite("spr_button_gray_arrow_small", "hub", (26, 26),
                  [[form(oval(0, 0, 10.5), "#6f6880", depth=1.4, line=1.4),
                    stroke("M6 0H-5M-1-5L-6 0L-1 5", WHITE, 2.8)]])

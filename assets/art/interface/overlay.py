@@ -3,6 +3,8 @@
 from kit import (GOLD, INK, PAPER, WHITE, Sprite, circle, clipped, darker, inked, merged, path, rect, star, stroke,
                  transform)
 
+CORAL = "#f0604d"
+
 
 def button(colour, *face, radius=15):
     disc = circle(0, 0, radius, colour)
@@ -56,6 +58,20 @@ def hand(pressing):
     return [pressing and rays, merged(glove, width=1.9), transform(details, at=(0, knuckles))]
 
 
+def pointer():
+    """The child's own pointer: a plump coral arrow with a star, as unlike the white glove of the hints as can be.
+    Its tip is on the origin, and a white rim keeps it clear on any ground."""
+    arrow = ("M0 0.5Q0-1 1.2 0L17 13.2Q18.2 14.3 16.6 14.5L10.8 15.1L14.3 22.4Q14.9 23.8 13.5 24.4L11.4 25.3"
+             "Q10 25.9 9.4 24.5L6.2 17.3L2 21.4Q0.8 22.5 0.4 21Z")
+    shade = "M17 13.2Q18.2 14.3 16.6 14.5L10.8 15.1L14.3 22.4Q14.9 23.8 13.5 24.4L11.4 25.3L12.6 23L8.6 14.2L15 13.2Z"
+    return [stroke(arrow, WHITE, 5.2),
+            path(arrow, CORAL),
+            path(shade, darker(CORAL, 0.2)),
+            stroke("M2.2 4.2V15.8", WHITE, 1.5, opacity=0.75),
+            star(6.4, 11, 3.3, 1.5, WHITE),
+            path(arrow, "none", stroke=INK, stroke_width=1.6, stroke_linejoin="round")]
+
+
 def speaker():
     """White with an ink line, 26 wide, so that it shows on any ground."""
     waves = "M4.5-4Q7.5 0 4.5 4M8.5-8Q14.5 0 8.5 8"
@@ -70,6 +86,7 @@ def sprites():
     yield Sprite("spr_task_icon", "common", (18, 18), task_icons())
     hands = [transform(hand(pressing), scale=0.68) for pressing in (False, True)]  # any larger hides what it carries
     yield Sprite("spr_mouse", "common", (26, 36), hands, origin=(11, 8))
+    yield Sprite("spr_pointer", "common", (26, 34), [pointer()], origin=(5, 5))
     yield Sprite("spr_speaker_icon", "common", (36, 30), [transform(speaker(), scale=1.2)])
     yield Sprite("spr_speaker_icon_small", "common", (22, 18), [transform(speaker(), scale=0.72)])
     yield Sprite("spr_tint", "common", (8, 8), [rect(-4, -4, 8, 8, WHITE)])

@@ -68,10 +68,11 @@ def step_button(direction):
 
 
 def sprites():
-    speaker_plus_letter = [transform(speaker(), at=(-24, 0), scale=1.2), stroke("M-2 0H6M2-4V4", WHITE, 2.2),
-                           transform(little_tiles("A", 11.5), at=(25, 0))]
+    speaker_plus_letter = [[transform(speaker(), at=(-24, 0), scale=1.2), stroke("M-2 0H6M2-4V4", WHITE, 2.2),
+                            transform(little_tiles(letter, baseline), at=(25, 0))]
+                           for letter, baseline in (("A", 11.5), ("a", 10.5))]
     yield Sprite("spr_flags", "common", (46, 32), [british_flag(), american_flag(), swedish_flag()])
-    yield Sprite("spr_speaker_plus_letter", "common", (84, 30), [speaker_plus_letter])
+    yield Sprite("spr_speaker_plus_letter", "common", (84, 30), speaker_plus_letter)
     yield Sprite("spr_letter_icon", "common", (80, 28), [little_tiles("ABC", 11.5), little_tiles("abc", 10.5)])
     yield Sprite("spr_volume_icon", "common", (90, 26), list(map(volume, range(11))))
     yield Sprite("spr_erase_data", "common", (19, 26), erased_things())

@@ -8,7 +8,7 @@ A generator is any module under assets/art that has
 Drawings are SVG text in game pixels, with (0, 0) at the sprite's origin and y growing downward.
 """
 
-from .lettering import text, text_width
+from .lettering import LETTER_CASES, text, text_width
 from .palette import GOLD, INK, LINE, PAPER, WHITE, darker, lighter, mix
 from .sprite import ContactSheet, Sprite, layer, prop
 from .svg import (blurred, circle, clipped, element, ellipse, emoji, group, inked, linear, merged, path, polygon,

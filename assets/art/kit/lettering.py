@@ -7,6 +7,7 @@ from pathlib import Path
 from .svg import path
 
 FONT_FOLDER = Path("/usr/share/fonts/truetype/andika")
+LETTER_CASES = (str, str.lower)  # a sheet that shows letters holds them in capitals first, then in lower case
 ON_CURVE, REPEATED = 1, 8
 
 

@@ -13,7 +13,7 @@ from scenery.outlines import billow, glow, heart
 from scenery.plants import LEAF_SHADOW, flower, mushroom
 
 RIGHT, UP, LEFT, DOWN = 0, 90, 180, 270
-SPOTS = [  # as in src/places/dolls/hiding_spots.cpp
+SPOTS = [  # x, y and the way out of each of the six spots of each place; the game reads them through tables()
     [(-14, -60, UP), (-70, -166, RIGHT), (178, -110, RIGHT), (140, -174, LEFT), (120, -55, UP), (-155, -144, LEFT)],
     [(-120, -104, UP), (-17, -124, LEFT), (94, -70, RIGHT), (232, -90, UP), (172, -152, LEFT), (30, -140, UP)],
     [(-122, -98, DOWN), (-90, -189, DOWN), (35, -139, UP), (124, -44, UP), (200, -104, DOWN), (-172, -188, DOWN)],
@@ -378,3 +378,8 @@ def sprites():
         yield Sprite(f"spr_mw_hiding_place_{number}", f"mw_place_{number}", (624, 314), [drawing], origin=(312, 310))
     yield Sprite("spr_mw_unlockable_places", "mw", (84, 116),
                  [reward_card(drawing, focus) for drawing, (_, focus) in zip(drawings, PLACES)])
+
+
+def tables():
+    """The game puts the dolls where the pictures are drawn round them."""
+    return {"hiding_spots": SPOTS}

@@ -146,7 +146,8 @@ def contact_sheets(art):
     churros = [[art.place("spr_ft_stick", x, -110), art.place("spr_churros", x, -118, frame)]
                for x, frame in ((63, 1), (101, 26), (139, 35))]
     stop = [art.place("spr_food_truck_back", -13, -68), art.place("spr_bear_idle", 0, -68),
-            art.place("spr_food_truck", -13, -68), art.place("spr_croc_drive_van", 321, -120), churros,
+            art.place("spr_food_truck", -13, -68), art.place("spr_food_truck_sign", -13, -68),
+            art.place("spr_croc_drive_van", 321, -120), churros,
             [art.place("spr_food_truck_wheel", x, -WHEEL_RADIUS) for x in AXLES],
             art.place("spr_ft_goat_ask", 99, 7, 1), art.place("spr_letter_slot_gold", 103, -14),
             art.place("spr_ft_rhino_idle", 161, 15), art.place("spr_ft_cap_idle", 161, 15),

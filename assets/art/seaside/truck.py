@@ -1,8 +1,8 @@
 """The churro truck, drawn with the hero's place on the ground as (0, 0)."""
 
 from characters.pen import FINE, flat, form, gleam, oval, tube
-from kit import (GOLD, INK, PAPER, WHITE, Sprite, circle, clipped, darker, ellipse, inked, lighter, linear, path, rect,
-                 star, stroke, text, transform)
+from kit import (GOLD, INK, LETTER_CASES, PAPER, WHITE, Sprite, circle, clipped, darker, ellipse, inked, lighter,
+                 linear, path, rect, star, stroke, text, transform)
 from scenery import bunting, heart, polar, sparkle
 from seaside.churros import CRUST, DOUGH
 
@@ -118,12 +118,17 @@ def fittings():
              for left, width in ((360, 29), (-62, 11))]]
 
 
+def sign_lettering(case):
+    """Apart from the truck, so that it can show either letter case."""
+    return text(case("CHURROS"), 120, -205.5, 25, PAPER)
+
+
 def roof_sign():
     board = "M52-197Q44-197 44-205V-216Q44-224 53-225Q120-236 187-225Q196-224 196-216V-205Q196-197 188-197Z"
     bulbs = [circle(x, -200.5, 1.3, GOLD) for x in range(54, 190, 12)]
     return [[tube(f"M{x} -190v-10", CHROME, 3, 1.2) for x in (70, 170)],
             cone_of_churros(22, -202, 0.82, -14),
-            form(board, CHOCOLATE, bulbs), text("CHURROS", 120, -205.5, 25, PAPER),
+            form(board, CHOCOLATE, bulbs),
             churro("M226-212L238-229", 7), cup_of_chocolate(224, -192, 1.05),
             flat("M312-192v-5a7 7 0 0 1 14 0v5Z", GOLD, 1.4), gleam("M320-201q3 1 3 4")]
 
@@ -135,13 +140,14 @@ def truck():
             menu_board(), cab(), fittings(), counter(), bunting((186, -184), (268, -184), 3, 6, size=8), awning()]
 
 
-def from_ground(name, left, top, right, bottom, drawing):
+def from_ground(name, left, top, right, bottom, *drawings):
     x, y = GAME_ORIGIN
-    return Sprite(name, "ft", (right - left, bottom - top), [transform(drawing, at=(-x, -y))],
+    return Sprite(name, "ft", (right - left, bottom - top), [transform(drawing, at=(-x, -y)) for drawing in drawings],
                   origin=(x - left, y - top))
 
 
 def sprites():
     yield from_ground("spr_food_truck", -72, -238, 399, 7, truck())
+    yield from_ground("spr_food_truck_sign", 48, -232, 192, -196, *map(sign_lettering, LETTER_CASES))
     yield from_ground("spr_food_truck_back", -47, -178, 175, -78, kitchen())
     yield Sprite("spr_food_truck_wheel", "ft", (56, 56), [wheel()])

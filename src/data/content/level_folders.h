@@ -13,7 +13,11 @@ struct level_card {
     level level_num = level::woods;
 };
 
-/// A tab above the hub's level road. Frame n of its sprites shows folder n, and frame n + 4 shows it chosen.
+/// The frames of the level cards' sheet in one letter case; the same in lower case follow.
+inline constexpr int level_card_frames = 7;
+
+/// A tab above the hub's level road. Frame n of its sprites shows folder n, and frame n + 4 shows it chosen; the next
+/// `folder_frames` show the same in lower case.
 struct level_folder {
     sprite sprite_en;
     sprite sprite_se;
@@ -21,6 +25,7 @@ struct level_folder {
 };
 
 inline constexpr int level_folder_count = 4;
+inline constexpr int folder_frames = 2 * level_folder_count;
 
 extern const std::array<level_folder, level_folder_count> level_folder_data;
 

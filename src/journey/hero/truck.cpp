@@ -1,6 +1,7 @@
 #include "journey/hero/truck.h"
 
 #include "generated/sprites.h"
+#include "runtime/lettering.h"
 
 namespace brindlecart {
 namespace {
@@ -27,6 +28,7 @@ void food_truck::draw_front(canvas& world, vec2 road, double frame)
 {
     driver_frame += 0.1 * g.clock.gs;
     world.draw(spr_food_truck, frame, road + body_offset);
+    world.draw(spr_food_truck_sign, in_letter_case(g, 0, 1), road + body_offset);
     for (const vec2 axle : axles)
         world.draw(spr_food_truck_wheel, 0, road + axle, {.angle = -road.x / wheel_radius / radians_per_degree});
     world.draw(driver, driver_frame, road + drivers_seat);

@@ -1,7 +1,9 @@
 #include "places/food_truck/ft_ctrl.h"
 
+#include "data/content/letters.h"
 #include "generated/sprites.h"
 #include "places/food_truck/ft_game.h"
+#include "runtime/lettering.h"
 
 namespace brindlecart {
 namespace {
@@ -37,7 +39,10 @@ ft_ctrl::ft_ctrl(game& g, vec2 at) : scene_controller(g, at, seaside())
 void ft_ctrl::draw_reward_card(canvas& world, const reward_card& prize, vec2 at, const draw_style& style) const
 {
     world.draw(spr_ft_plate, 0, at, style);
-    scene_controller::draw_reward_card(world, prize, at, style);
+    reward_card lettered = prize;
+    if (prize.sprite == spr_churros)
+        lettered.frame = in_letter_case(g, prize.frame, int(alphabet.size())); // the card holds the capital
+    scene_controller::draw_reward_card(world, lettered, at, style);
 }
 
 foreground_ft::foreground_ft(game& g, vec2 at) : foreground(g, at, dunes()) {}

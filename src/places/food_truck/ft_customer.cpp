@@ -92,8 +92,8 @@ void ft_customer::walk_up()
 void ft_customer::wait_at_the_window()
 {
     hush_music(g, hush_frames);
-    if (sound_timer == 0 && g.tapped_in_play() && rect::around(pos, {32, 32}).contains(g.pointer.game_mouse))
-        ask();
+    if (g.tapped_in_play() && rect::around(pos, {32, 32}).contains(g.pointer.game_mouse))
+        ask_again();
     if (sound_timer > 0)
         animate(&customer_look::ask, 0.18);
     else
@@ -115,6 +115,12 @@ void ft_customer::ask()
     say_letter(g, stop->requested());
     sound_timer = 20;
     frame = 0;
+}
+
+void ft_customer::ask_again()
+{
+    if (state == customer_doing::asking && sound_timer == 0)
+        ask();
 }
 
 void ft_customer::offer(const phoneme_data& churro)

@@ -20,6 +20,10 @@ public:
     void offer(const phoneme_data& churro);
 
     customer_doing doing() const { return state; }
+    bool stop_is(const ft_game& own_stop) const { return stop.get() == &own_stop; }
+
+    /// Says the wanted letter again, unless it is not asking or has only just said it.
+    void ask_again();
 
 private:
     using animation_of = sprite customer_look::*;

@@ -18,6 +18,9 @@ constexpr double churro_spacing = 38;
 constexpr double window_x = -68;
 constexpr double queue_y = 59;
 constexpr double queue_spacing = 64;
+constexpr vec2 speaker{-66, -103};
+/// Round the speaker: a little wider than it is drawn, for a finger, and stopping above the churros.
+constexpr rect speaker_tap_area{-84, -119, -48, -96};
 
 } // namespace
 
@@ -38,6 +41,7 @@ void ft_game::update()
     case spot_phase::taken: open(); break;
     case spot_phase::open:
         lend_a_tap_to_the_first_churro();
+        repeat_the_request_at_the_speaker();
         if (treats_given >= customer_num)
             close();
         break;
@@ -106,6 +110,17 @@ void ft_game::lend_a_tap_to_the_first_churro()
         treats.front()->clicked = true;
 }
 
+/// The speaker invites a child who missed the request to hear it again.
+void ft_game::repeat_the_request_at_the_speaker()
+{
+    if (!offers_help() || !g.tapped_in_play() || !speaker_tap_area.moved(pos).contains(g.pointer.game_mouse))
+        return;
+    for (ft_customer& customer : g.entities.all<ft_customer>()) {
+        if (customer.stop_is(*this))
+            customer.ask_again();
+    }
+}
+
 /// It stands nearer than the road, so it goes by faster.
 void ft_game::pass_the_tree()
 {
@@ -121,7 +136,7 @@ void ft_game::draw(canvas& world)
 {
     if (!offers_help())
         return;
-    const vec2 above_the_churros = pos + vec2{-66, -103};
+    const vec2 above_the_churros = pos + speaker;
     world.draw(spr_speaker_icon_small, 0, above_the_churros + vec2{0, 1}, {.tint = c_black, .alpha = 0.8});
     world.draw(spr_speaker_icon_small, 0, above_the_churros, {.alpha = 0.8});
 }

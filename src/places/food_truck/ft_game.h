@@ -27,6 +27,7 @@ private:
     void drive_on();
     void choose_next_request();
     void lend_a_tap_to_the_first_churro();
+    void repeat_the_request_at_the_speaker();
     void pass_the_tree();
     bool offers_help() const;
 
