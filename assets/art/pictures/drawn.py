@@ -95,14 +95,29 @@ def wig():
 
 
 @drawing
-def cup():
-    """Serves for MUG as well, and is empty, so that nobody says cocoa."""
+def mug():
+    """For MUG: tall and straight, with a handle to put a hand through. Empty, so that nobody says cocoa."""
     blue = "#4aa8e8"
     dots = [(-27, -4), (-5, 2), (17, -4), (-17, 19), (7, 21), (-36, 20)]
     return [stroke("M22-15C52-22 52 24 18 22", darker(blue), 11), stroke("M22-16C50-23 50 22 18 20", blue, 6),
             shaded("M-42-28H26V14C26 34 12 40-8 40C-28 40-42 34-42 14Z", blue,
                    [circle(x - 2, y, 5.2, WHITE) for x, y in dots], light=(-7, -4)),
             ellipse(-8, -28, 34, 11, WHITE), ellipse(-8, -27.5, 29, 7.5, "#b7cde2")]
+
+
+@drawing
+def cup():
+    """A cup, not a mug: a wide, low bowl on its saucer, with a handle for two fingers. Empty, unlike the tea."""
+    blue = "#4aa8e8"
+    dots = [(-24, -6), (0, -2), (24, -6), (-12, 10), (12, 10)]
+    saucer = [ellipse(0, 31, 48, 11, darker(blue, 0.3)), ellipse(0, 29, 46, 9.5, lighter(blue, 0.35)),
+              ellipse(0, 29, 26, 4.5, lighter(blue, 0.12)), gleam("M-36 27Q-30 24-20 23", 2.2, 0.5)]
+    handle = [stroke("M36-15C55-20 55 6 30 8", darker(blue), 8.5), stroke("M36-15C53-19 53 5 30 7", blue, 4.2)]
+    return [saucer, handle,
+            shaded("M-40-24H40C40 2 28 22 12 27H-12C-28 22-40 2-40-24Z", blue,
+                   [circle(x, y, 4.6, WHITE) for x, y in dots], gleam("M-33-15Q-32-5-26 3", 3, 0.45),
+                   light=(-6, -4)),
+            ellipse(0, -24, 40, 9.5, WHITE), ellipse(0, -23.5, 35, 6.5, "#b7cde2")]
 
 
 @drawing
