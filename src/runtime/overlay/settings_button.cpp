@@ -18,7 +18,9 @@ vec2 settings_button::centre() const
     const double width = g.view.cam_width;
     if (g.scene.ingame > scene_mode::hub) // the exit slider has the corner
         return g.screen.from_picture({width - 85, 32});
-    return g.screen.from_picture(width > 600 ? vec2{width - 45, 32} : vec2{width - 22, 26});
+    // Below 330 the level road's folders share the gear's row, and only the corner keeps it clear of them.
+    const bool roomy = width > 600 && g.view.cam_height > 330;
+    return g.screen.from_picture(roomy ? vec2{width - 45, 32} : vec2{width - 22, 26});
 }
 
 void settings_button::update(bool tapped)
