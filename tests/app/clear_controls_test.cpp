@@ -4,10 +4,12 @@
 #include "generated/sprites.h"
 #include "hub/hub_fixture.h"
 #include "hub/level_menu.h"
+#include "journey/hero/look_alike.h"
 #include "journey/hero/player.h"
 #include "journey/spelling/card.h"
 #include "journey/spelling/letter.h"
 #include "places/gallery/artgal_game.h"
+#include "rig/moves/memory.h"
 #include "support/full_deck_run.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +91,49 @@ TEST(clear_controls, the_gear_keeps_clear_of_every_folder_even_as_it_pops)
             ASSERT_EQ(tabs.size(), 4u);
             for (const rect& tab : tabs)
                 EXPECT_GE(gap_between(gear[0], tab), tap_gap) << named(display) << ", folder " << folder;
+        }
+    }
+}
+
+/// What a figure can fill above its feet: the hero is about 60 high, and the tallest hat reaches 89.
+rect figure_reach(vec2 feet, double scale, double height = 89)
+{
+    constexpr double half_width = 22.5; // with the widest hat
+    return {feet.x - half_width * scale, feet.y - height * scale, feet.x + half_width * scale, feet.y};
+}
+
+TEST(clear_controls, the_gear_keeps_clear_of_the_tallest_hat_in_both_selects)
+{
+    for (const extent display : extreme_displays) {
+        for (const level chosen : {level::woods, level::memory}) {
+            game_rig rig({.display = display});
+            visit_select(rig, chosen);
+            const std::vector<rect> gear = drawn_on_the_overlay(rig.g, spr_icon_settings);
+            ASSERT_EQ(gear.size(), 1u);
+            ASSERT_EQ(rig.g.entities.count<look_alike>(), chosen == level::memory ? 2 : 1);
+            for (const look_alike& preview : rig.g.entities.all<look_alike>()) {
+                EXPECT_GE(gap_between(gear[0], figure_reach(in_picture(rig.g, preview.pos), 2)), clear_gap)
+                    << named(display) << (chosen == level::memory ? ", for two" : ", for one");
+            }
+        }
+    }
+}
+
+TEST(clear_controls, a_winner_of_six_on_the_podium_keeps_its_head_under_the_controls)
+{
+    for (const extent display : extreme_displays) {
+        game_rig rig({.display = display});
+        rig.enter(room::level_10);
+        for (int pair = 0; pair < 6; ++pair)
+            play_memory_turn(rig, true);
+        rig.step(1);
+        std::vector<rect> controls = drawn_on_the_overlay(rig.g, spr_icon_settings);
+        std::ranges::copy(drawn_on_the_overlay(rig.g, spr_icon_exit), std::back_inserter(controls));
+        ASSERT_EQ(controls.size(), 2u);
+        for (const look_alike& winner : rig.g.entities.all<look_alike>()) {
+            for (const rect& control : controls)
+                EXPECT_GE(gap_between(control, figure_reach(in_picture(rig.g, winner.pos), 1, 60)), clear_gap)
+                    << named(display);
         }
     }
 }
