@@ -6,8 +6,10 @@
 #include "hub/level_menu.h"
 #include "journey/hero/look_alike.h"
 #include "journey/hero/player.h"
+#include "journey/hero/unicorn_friend.h"
 #include "journey/spelling/card.h"
 #include "journey/spelling/letter.h"
+#include "journey/spelling/place_letter_slot.h"
 #include "places/gallery/artgal_game.h"
 #include "rig/moves/memory.h"
 #include "support/full_deck_run.h"
@@ -162,6 +164,31 @@ TEST(clear_controls, the_spelling_pieces_keep_inside_the_view_and_the_letters_of
                 EXPECT_GE(tile_area.top, feet) << named(display) << ": a tile on the road";
             }
         }
+    }
+}
+
+TEST(clear_controls, the_unicorn_keeps_its_head_clear_of_the_first_of_five_letter_slots)
+{
+    constexpr int longest_word = 5;
+    for (const extent display : extreme_displays) {
+        game_rig rig({.display = display});
+        const game& g = rig.g;
+        rig.g.progress.unlock_all();
+        rig.enter(room::level_3);
+        wait_for_the_pieces(rig);
+        rig.drag(g.entities.first<spelling_ctrl>()->hand().cards_in_hand()[1]->pos,
+                 g.entities.first<word_image_slot>()->pos);
+        wait_for_the_pieces(rig);
+
+        std::vector<double> slot_xs;
+        for (const place_letter_slot& slot : g.entities.all<place_letter_slot>())
+            slot_xs.push_back(slot.pos.x);
+        ASSERT_FALSE(slot_xs.empty());
+        const double first_of_five = std::ranges::min(slot_xs) - 35.0 * double(longest_word - int(slot_xs.size()));
+        const rect slot = mask_of(spr_letter_slot, in_picture(g, vec2{first_of_five, g.layout.word_slot_y}));
+        const unicorn_friend& unicorn = *g.entities.first<unicorn_friend>();
+        const rect unicorn_area = mask_of(unicorn.picture, in_picture(g, unicorn.pos));
+        EXPECT_GE(gap_between(slot, unicorn_area), clear_gap) << named(display);
     }
 }
 
