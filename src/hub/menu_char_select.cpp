@@ -46,8 +46,8 @@ std::optional<vec2> menu_char_select::settings_place() const
     constexpr double usual_place = 85; // left of the view's right edge
     constexpr double gear_clearance = preview_reach + 17 + 6;
     const double usual_x = g.view.corner().x + g.view.cam_width - usual_place;
-    const bool crowded =
-        std::ranges::any_of(preview_xs, [&](double x) { return std::abs(x - usual_x) < gear_clearance; });
+    const bool crowded = std::any_of(preview_xs.begin(), preview_xs.end(),
+                                     [&](double x) { return std::abs(x - usual_x) < gear_clearance; });
     if (!crowded)
         return std::nullopt;
     return vec2{gear_x_beside_the_previews(), 32};
