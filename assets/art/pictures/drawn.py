@@ -95,6 +95,21 @@ def wig():
 
 
 @drawing
+def bug():
+    """A plain beetle from above, for the font's ladybird is what a British child would call it."""
+    green = "#3fae6a"
+    legs = [stroke(f"M{side * 14} {y}Q{side * 34} {y - 6} {side * 40} {y + bend}", INK, 3.4)
+            for side in (-1, 1) for y, bend in ((-6, -10), (8, 0), (22, 12))]
+    feelers = [stroke(f"M{side * 6}-30Q{side * 12}-44 {side * 22}-46", INK, 2.4) for side in (-1, 1)]
+    tips = [circle(side * 22, -46, 3, INK) for side in (-1, 1)]
+    head = [ellipse(0, -27, 15, 11, "#3b3550"), circle(-6, -30, 3.3, WHITE), circle(6, -30, 3.3, WHITE),
+            circle(-5.5, -29.5, 1.7, INK), circle(6.5, -29.5, 1.7, INK)]
+    shell = shaded("M0-20C22-20 31-2 31 12C31 30 17 40 0 40C-17 40-31 30-31 12C-31-2-22-20 0-20Z", green,
+                   gleam("M-20-4Q-16-12-8-14"), gleam("M14-10Q19-6 21 0", 2.5, 0.4), light=(-4, -4))
+    return [legs, feelers, tips, head, shell, stroke("M0-19V39", darker(green, 0.35), 2.6)]  # no spots, or it is a ladybird
+
+
+@drawing
 def mug():
     """For MUG: tall and straight, with a handle to put a hand through. Empty, so that nobody says cocoa."""
     blue = "#4aa8e8"
