@@ -198,7 +198,7 @@ reward_card progress::reward_for(level playable, int position) const
     switch (playable) {
     case level::gallery: return {reading.groups[position].sprite, position};
     case level::dolls: return {reading.places[position].sprite, position};
-    case level::memory: return {reading.memory_words[position].sprite, position};
+    case level::memory: return {reading.memory_words[position].sprite, reading.memory_words[position].image};
     case level::food_truck: return {spr_churros, phonemes(deck_language())[position].image};
     default:
         const spelling_word_data& word = sp_words(playable, deck_language())[position];

@@ -7,6 +7,8 @@
 #include "runtime/camera.h"
 #include "runtime/plain_kinds.h"
 
+#include <algorithm>
+
 namespace brindlecart {
 
 menu_char_select& open_char_select(game& g, const placement& placed)
@@ -37,6 +39,18 @@ vec2 menu_char_select::standing_place(double across) const
     constexpr double tallest_hat = 178; // from the feet of a doubled hero
     const double play_y_offset = g.view.cam_height <= 360 ? -12 : 0;
     return stage.centre() + vec2{across, std::max(48 + play_y_offset, tallest_hat - g.view.cam_height / 2)};
+}
+
+std::optional<vec2> menu_char_select::settings_place() const
+{
+    constexpr double usual_place = 85; // left of the view's right edge
+    constexpr double gear_clearance = preview_reach + 17 + 6;
+    const double usual_x = g.view.corner().x + g.view.cam_width - usual_place;
+    const bool crowded = std::any_of(preview_xs.begin(), preview_xs.end(),
+                                     [&](double x) { return std::abs(x - usual_x) < gear_clearance; });
+    if (!crowded)
+        return std::nullopt;
+    return vec2{gear_x_beside_the_previews(), 32};
 }
 
 void menu_char_select::update()

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "runtime/game.h"
+#include "runtime/roles.h"
 
 namespace brindlecart {
 
 /// What the two character selects share: the sky, the rising motes, the previews and the play button.
-class menu_char_select : public game_entity {
+class menu_char_select : public game_entity, public gear_spot {
 public:
     void update() override;
+    std::optional<vec2> settings_place() const override;
 
 protected:
     /// The stage is the stretch of the view that shows the previews, from `stage_left` to its right edge.
@@ -19,6 +20,11 @@ protected:
 
     /// Where a preview's feet are, this far right of the stage's middle.
     vec2 standing_place(double across) const;
+    /// Where the gear goes when a preview rises under its usual place: in picture points, clear of every preview.
+    virtual double gear_x_beside_the_previews() const = 0;
+
+    static constexpr double preview_reach = 45; ///< from a doubled preview's middle, with the widest hat
+    std::vector<double> preview_xs;             ///< in the room, each preview's middle
 
 private:
     void make_motes(particle_type& type, int count);

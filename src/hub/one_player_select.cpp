@@ -168,6 +168,12 @@ one_player_select::one_player_select(game& g, vec2 at)
       hats(g, unlock_kind::hat, at - g.view.size() / 2, layout_for(g.view).hats)
 {
     g.spawn<look_alike>("Instances_Slots", standing_place(5), ani_player_happy, 2);
+    preview_xs.push_back(standing_place(5).x);
+}
+
+double one_player_select::gear_x_beside_the_previews() const
+{
+    return panel_width + 24; // at the stage's left end, over the sky
 }
 
 void one_player_select::update()

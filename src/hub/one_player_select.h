@@ -61,6 +61,7 @@ public:
 private:
     void take_tap(vec2 point) override;
     void twinkle() override;
+    double gear_x_beside_the_previews() const override;
 
     greeting hello;
 };

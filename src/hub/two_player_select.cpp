@@ -21,6 +21,14 @@ two_player_select::two_player_select(game& g, vec2 at) : menu_char_select(g, at,
         sceneries.push_back({pos + vec2{0, -100 + 2 * scenery_reach * double(sceneries.size())}, scenery});
 }
 
+double two_player_select::gear_x_beside_the_previews() const
+{
+    // Halfway between the scenery buttons in the middle and the second player's preview
+    const double buttons_end = g.view.cam_width / 2 + scenery_reach;
+    const double preview_start = g.view.cam_width * 0.75 + 12 - preview_reach;
+    return (buttons_end + preview_start) / 2;
+}
+
 /// `side` is -1 for the first player, at the left, and 1 for the second.
 void two_player_select::seat_player(int side, int slot_struct::*hat, int slot_struct::*character)
 {
@@ -30,6 +38,7 @@ void two_player_select::seat_player(int side, int slot_struct::*hat, int slot_st
     pillar.scale = 2;
     g.spawn<look_alike>("Instances_Slots", feet, side > 0 ? ani_player_happy_p2 : ani_player_happy,
                         scale2{-2.0 * side, 2});
+    preview_xs.push_back(feet.x);
 
     // In the smallest views the arrows give way to the view's sides and to the controls in its corner.
     constexpr double corner_controls = 53;

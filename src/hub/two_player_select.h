@@ -35,6 +35,7 @@ private:
     void seat_player(int side, int slot_struct::*hat, int slot_struct::*character);
     void take_tap(vec2 point) override;
     void step_choice(const arrow& by, int step);
+    double gear_x_beside_the_previews() const override;
 };
 
 } // namespace brindlecart

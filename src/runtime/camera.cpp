@@ -11,6 +11,12 @@ constexpr double low_view = 320;    ///< under this height the pieces huddle ben
 constexpr double out_of_sight = 90; ///< below the view's bottom edge
 constexpr double piece_row = 0.83;  ///< of the view's height
 
+/// Where the road's ground lies in a spelling level.
+double ground_y(const game& g)
+{
+    return g.view.centre().y + 74;
+}
+
 constexpr colorize_effect cave_glow{.enabled = true, .hue = 16, .saturation = 500, .value = 400, .intensity = 0.08};
 constexpr colorize_effect dusk{.enabled = true, .hue = 237, .saturation = 23, .value = 24, .intensity = 0.3};
 
@@ -122,7 +128,8 @@ void camera::lay_out_hand()
 
     const bool low = g.view.cam_height < low_view;
     at.cards_y = low ? std::floor(at.word_sprite_y + 140) : g.view.at(0, piece_row).y;
-    const double arrow_row = low ? at.cards_y : g.view.at(0, 0.8).y;
+    // In a low view the arrows keep below the ground, off the feet of whoever stands beside them.
+    const double arrow_row = low ? std::max(at.cards_y, ground_y(g) + 22) : g.view.at(0, 0.8).y;
     const bool turnable = g.puzzle.show_deck && !g.puzzle.card_placed && g.entities.count<hand_card>() >= 4;
     ease(at.arrow_y, turnable ? arrow_row : g.view.bottom() + out_of_sight, 0.2, g.clock.gs);
 }
@@ -140,8 +147,11 @@ void camera::lay_out_rack()
         return;
     }
 
+    // In a low view the rack huddles under the slots, yet rests in the soil, clear of the path, while there is room.
     const bool huddled = g.view.cam_height < low_view && g.scene.in_level < level::gallery;
-    ease(at.letter_y, huddled ? at.word_slot_y + 65 : g.view.at(0, piece_row).y, 0.2, g.clock.gs);
+    const double in_the_soil = std::min(ground_y(g) + 35, g.view.bottom() - 31);
+    ease(at.letter_y, huddled ? std::max(at.word_slot_y + 65, in_the_soil) : g.view.at(0, piece_row).y, 0.2,
+         g.clock.gs);
     if (!letter_overshoot_anim && std::abs(at.letter_y - g.view.at(0, 0.86).y) < 10) {
         letter_overshoot_anim = true;
         for (rack_rider& tile : g.entities.all<rack_rider>())

@@ -30,11 +30,17 @@ void overlay::run(canvas& window)
     draw_fade(window);
 }
 
+double overlay::progress_icon_row() const
+{
+    // A low view brings the gallery's word and the dolls' high spots up to the controls' row, so the icons go higher.
+    return g.view.cam_height < 320 ? 20 : 32;
+}
+
 void overlay::draw_progress_icons(canvas& window) const
 {
     for (int i = 0; i < g.puzzle.puzzle_count; ++i) {
         const puzzle_icon icon = g.puzzle.puzzle_icons.at(std::size_t(i));
-        window.draw(spr_task_icon, int(icon), g.screen.from_picture({32.0 + 16 * i, 32}),
+        window.draw(spr_task_icon, int(icon), g.screen.from_picture({32.0 + 16 * i, progress_icon_row()}),
                     {.scale = g.screen.win_scale, .alpha = ui_alpha});
     }
 }

@@ -20,6 +20,7 @@ public:
     tutorial_hand hand;
 
 private:
+    double progress_icon_row() const;
     void draw_progress_icons(canvas& window) const;
     void draw_fade(canvas& window) const;
 

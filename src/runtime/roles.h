@@ -43,6 +43,16 @@ protected:
     ~card_target() = default;
 };
 
+/// A screen whose figures rise into the top of the view. Where they would crowd the gear, it names a clear place.
+class gear_spot {
+public:
+    /// In picture points; none where the usual place is clear.
+    virtual std::optional<vec2> settings_place() const = 0;
+
+protected:
+    ~gear_spot() = default;
+};
+
 /// A piece that rides up on the rack, and bounces as it arrives.
 class rack_rider {
 public:

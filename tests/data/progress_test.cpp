@@ -112,7 +112,7 @@ TEST_F(rewards, the_last_missing_card_is_shown_and_announced)
               {level::gallery, 4, {spr_artgal_tall_unlock_en, 4}},
               {level::dolls, 7, {spr_mw_unlockable_places, 7}},
               {level::food_truck, 20, {spr_churros, 'Z' - 'A'}},
-              {level::memory, 19, {spr_memory_cards_en, 19}}};
+              {level::memory, 19, {spr_memory_cards_en, 20}}}; // the British MUG, after the shared pictures
     for (const auto& each : cases) {
         progress p = start();
         const deck_kind& kind = deck_kind_of(each.which, text_language::en);

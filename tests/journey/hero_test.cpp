@@ -98,7 +98,7 @@ TEST(hero, collects_stars_one_a_frame_and_draws_in_those_close_by)
     EXPECT_TRUE(far);
 }
 
-TEST(hero, the_unicorn_trails_the_run_slides_up_at_the_stop_and_is_silent_in_the_pause)
+TEST(hero, the_unicorn_trails_the_run_slides_to_a_step_behind_at_the_stop_and_is_silent_in_the_pause)
 {
     game_rig rig;
     const player& hero = enter_and_set_off(rig, room::level_3);
@@ -111,7 +111,7 @@ TEST(hero, the_unicorn_trails_the_run_slides_up_at_the_stop_and_is_silent_in_the
     rig.strike(key::escape);
 
     ASSERT_TRUE(rig.step_until([&] { return hero.state == hero_doing::wait; }));
-    EXPECT_EQ(unicorn.pos.x, hero.pos.x);
+    EXPECT_DOUBLE_EQ(hero.pos.x - unicorn.pos.x, 40); // clear of the first of five letter slots
     EXPECT_EQ(unicorn.picture, spr_uni_idle);
 }
 

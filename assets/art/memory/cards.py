@@ -8,10 +8,10 @@ from scenery import heart, sparkle
 SIDE = 74
 FACE = "#f3e5c4"  # the game brightens its picture, and turns this into paper
 PLAYER_COLOURS = ("#3f8fe8", "#f2604f")
-# In the order of the memory words. Both kinds of English share a sheet.
+# In the order of the memory words. Both kinds of English share a sheet, which ends with the British MUG.
 PICTURES = {
     "se": "sun car mouse cow boat rose house monkey cheese train fox book bee snake whale pig fish dog moon banana",
-    "en": "cat dog sun bus pig bed hat fox hen ant map web frog crab tent hand can mum taxi cup",
+    "en": "cat dog sun bus pig bed hat fox hen ant map web frog crab tent hand can mum taxi cup mug",
 }
 
 

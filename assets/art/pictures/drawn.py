@@ -95,14 +95,44 @@ def wig():
 
 
 @drawing
-def cup():
-    """Serves for MUG as well, and is empty, so that nobody says cocoa."""
+def bug():
+    """A plain beetle from above, for the font's ladybird is what a British child would call it."""
+    green = "#3fae6a"
+    legs = [stroke(f"M{side * 14} {y}Q{side * 34} {y - 6} {side * 40} {y + bend}", INK, 3.4)
+            for side in (-1, 1) for y, bend in ((-6, -10), (8, 0), (22, 12))]
+    feelers = [stroke(f"M{side * 6}-30Q{side * 12}-44 {side * 22}-46", INK, 2.4) for side in (-1, 1)]
+    tips = [circle(side * 22, -46, 3, INK) for side in (-1, 1)]
+    head = [ellipse(0, -27, 15, 11, "#3b3550"), circle(-6, -30, 3.3, WHITE), circle(6, -30, 3.3, WHITE),
+            circle(-5.5, -29.5, 1.7, INK), circle(6.5, -29.5, 1.7, INK)]
+    shell = shaded("M0-20C22-20 31-2 31 12C31 30 17 40 0 40C-17 40-31 30-31 12C-31-2-22-20 0-20Z", green,
+                   gleam("M-20-4Q-16-12-8-14"), gleam("M14-10Q19-6 21 0", 2.5, 0.4), light=(-4, -4))
+    return [legs, feelers, tips, head, shell, stroke("M0-19V39", darker(green, 0.35), 2.6)]  # no spots, or it is a ladybird
+
+
+@drawing
+def mug():
+    """For MUG: tall and straight, with a handle to put a hand through. Empty, so that nobody says cocoa."""
     blue = "#4aa8e8"
     dots = [(-27, -4), (-5, 2), (17, -4), (-17, 19), (7, 21), (-36, 20)]
     return [stroke("M22-15C52-22 52 24 18 22", darker(blue), 11), stroke("M22-16C50-23 50 22 18 20", blue, 6),
             shaded("M-42-28H26V14C26 34 12 40-8 40C-28 40-42 34-42 14Z", blue,
                    [circle(x - 2, y, 5.2, WHITE) for x, y in dots], light=(-7, -4)),
             ellipse(-8, -28, 34, 11, WHITE), ellipse(-8, -27.5, 29, 7.5, "#b7cde2")]
+
+
+@drawing
+def cup():
+    """A cup, not a mug: a wide, low bowl on its saucer, with a handle for two fingers. Empty, unlike the tea."""
+    blue = "#4aa8e8"
+    dots = [(-24, -6), (0, -2), (24, -6), (-12, 10), (12, 10)]
+    saucer = [ellipse(0, 31, 48, 11, darker(blue, 0.3)), ellipse(0, 29, 46, 9.5, lighter(blue, 0.35)),
+              ellipse(0, 29, 26, 4.5, lighter(blue, 0.12)), gleam("M-36 27Q-30 24-20 23", 2.2, 0.5)]
+    handle = [stroke("M36-15C55-20 55 6 30 8", darker(blue), 8.5), stroke("M36-15C53-19 53 5 30 7", blue, 4.2)]
+    return [saucer, handle,
+            shaded("M-40-24H40C40 2 28 22 12 27H-12C-28 22-40 2-40-24Z", blue,
+                   [circle(x, y, 4.6, WHITE) for x, y in dots], gleam("M-33-15Q-32-5-26 3", 3, 0.45),
+                   light=(-6, -4)),
+            ellipse(0, -24, 40, 9.5, WHITE), ellipse(0, -23.5, 35, 6.5, "#b7cde2")]
 
 
 @drawing

@@ -50,11 +50,12 @@ def picture(name, x, y, size, ink=True):
 
 def contact_sheets(art):
     columns, cell = 13, 68
-    drawing = [rect(0, 0, columns * cell, 7 * cell, PAPER)]
+    rows = -(-len(NAMES) // columns)
+    drawing = [rect(0, 0, columns * cell, rows * cell, PAPER)]
     for i, name in enumerate(NAMES):
         x, y = (i % columns + 0.5) * cell, (i // columns + 0.45) * cell
         drawing += [picture(name, x, y, 54), text(name, x, y + 35, 7, INK)]
-    yield ContactSheet("pictures", (columns * cell, 7 * cell), drawing)
+    yield ContactSheet("pictures", (columns * cell, rows * cell), drawing)
     large = ("fox", "car", "ant", "pig", "hen", "wig", "cheese", "arm", "train", "frog")
     yield ContactSheet("pictures_large", (620, 250), [
         rect(0, 0, 620, 250, "#9fdbee"),

@@ -21,6 +21,7 @@ struct memory_row {
     std::string_view word;
     std::string_view picture;
     std::string_view sounds;
+    int frame = -1; ///< in the sheet, where it is not the row's position
 };
 
 struct name_row {
@@ -97,7 +98,7 @@ constexpr memory_row english_memory_words[]{
     {"ANT", "ant", "a n t"},      {"MAP", "map", "m a p"},      {"WEB", "web", "w ae b"},
     {"FROG", "frog", "f r o g"},  {"CRAB", "crab", "c r a b"},  {"TENT", "tent", "t ae n t"},
     {"HAND", "hand", "h a n d"},  {"TIN", "can", "t i n"},      {"MUM", "mum", "m u m"},
-    {"TAXI", "taxi", "t a x i"},  {"MUG", "cup", "m u g"},
+    {"TAXI", "taxi", "t a x i"},  {"MUG", "mug", "m u g", 20},
 };
 
 constexpr memory_row us_memory_words[]{
@@ -187,7 +188,8 @@ std::vector<memo_word> memory_words(language spoken)
     const sprite sheet = spoken == language::swedish ? spr_memory_cards_se : spr_memory_cards_en;
     std::vector<memo_word> words;
     for (const memory_row& row : by_language(spoken, swedish_memory_words, english_memory_words, us_memory_words))
-        words.push_back({pictured_word(row.word, row.picture, row.sounds, spoken), sheet, int(words.size())});
+        words.push_back({pictured_word(row.word, row.picture, row.sounds, spoken), sheet,
+                         row.frame < 0 ? int(words.size()) : row.frame});
     return words;
 }
 

@@ -32,13 +32,15 @@ void unicorn_friend::end_frame()
 void unicorn_friend::keep_up_with(const player& hero)
 {
     constexpr double longest_lag = 55;
+    constexpr double resting_lag = 40; // a step behind, so that its head stays clear of the first of five letter slots
     if (hero.state == hero_doing::run) {
         picture = spr_uni_run;
         approach(uni_x_offset, longest_lag, 0.5 * g.clock.gs);
-    } else if (uni_x_offset > 0) {
+    } else if (uni_x_offset > resting_lag) {
         picture = spr_uni_slide;
-        frame = std::max(4 - std::ceil(uni_x_offset / 10), 0.0); // one frame for each of the last tens of pixels
-        approach(uni_x_offset, 0, 2.2 * g.clock.gs);
+        // one frame for each of the last pixels of the slide, which is shorter than its four frames were drawn for
+        frame = std::max(4 - std::ceil((uni_x_offset - resting_lag) / 4), 0.0);
+        approach(uni_x_offset, resting_lag, 2.2 * g.clock.gs);
     } else {
         picture = spr_uni_idle;
     }

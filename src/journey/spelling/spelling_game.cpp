@@ -113,8 +113,12 @@ void spelling_game::follow_the_spelling()
 
 void spelling_game::place_the_picture()
 {
-    const picture_heights up = picture_heights_for(g.view.cam_height);
-    g.layout.word_sprite_offset = -g.view.cam_height * (at_stage == stage::choosing ? up.choosing : up.spelling);
+    constexpr double card_reach = 56; // of the card's frame, above its centre
+    constexpr double edge_margin = 8;
+    const double height = g.view.cam_height;
+    const picture_heights up = picture_heights_for(height);
+    const double offset = -height * (at_stage == stage::choosing ? up.choosing : up.spelling);
+    g.layout.word_sprite_offset = std::max(offset, card_reach + edge_margin - height / 2); // clear of the top edge
 }
 
 void spelling_game::duck_the_music()

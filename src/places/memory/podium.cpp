@@ -2,6 +2,8 @@
 
 #include "generated/sprites.h"
 
+#include <algorithm>
+
 namespace brindlecart {
 namespace {
 
@@ -11,10 +13,24 @@ constexpr vec2 pillar{0, 64};
 constexpr vec2 first_point{0, 60};
 constexpr vec2 feet{0, 58};
 
+/// How far a low view lowers the podiums: as far as the winner of all six pairs, in the tallest hat, needs to stay
+/// under the controls' row, or as far as the pillars can go, whichever is less.
+double drop_in_a_low_view(const game& g)
+{
+    constexpr double controls_row_end = 48 + 6; // from the view's top, with a margin
+    constexpr double tallest_figure = 89;       // above its feet
+    constexpr double pillar_bottom = 96;        // below the base
+    constexpr double edge_margin = 6;
+    const double half_height = g.view.cam_height / 2;
+    const double winners_top = half_height + feet.y - point_height * 6 - tallest_figure;
+    const double room = half_height - pillar_bottom - edge_margin;
+    return std::clamp(controls_row_end - winners_top, 0.0, std::max(room, 0.0));
+}
+
 } // namespace
 
 podium::podium(game& owner, vec2 board_centre, seat player)
-    : g(owner), whose(player), base(board_centre + vec2{outward() * from_the_board, 0})
+    : g(owner), whose(player), base(board_centre + vec2{outward() * from_the_board, drop_in_a_low_view(owner)})
 {
     put_on_top(whose == seat::player_1 ? ani_player_happy : ani_player_happy_p2);
     character_look(g.progress.in_play(), whose).need_art(g.picture.art, animation::dance);

@@ -4,6 +4,7 @@
 #include "generated/sprites.h"
 #include "runtime/lettering.h"
 #include "runtime/overlay/control.h"
+#include "runtime/roles.h"
 #include "runtime/sounds.h"
 
 namespace brindlecart {
@@ -16,9 +17,14 @@ constexpr double popped_size = 1.5;
 vec2 settings_button::centre() const
 {
     const double width = g.view.cam_width;
-    if (g.scene.ingame > scene_mode::hub) // the exit slider has the corner
-        return g.screen.from_picture({width - 85, 32});
-    return g.screen.from_picture(width > 600 ? vec2{width - 45, 32} : vec2{width - 22, 26});
+    if (g.scene.ingame > scene_mode::hub) { // the exit slider has the corner
+        const gear_spot* screen = g.entities.first<gear_spot>();
+        const std::optional<vec2> clear_place = screen ? screen->settings_place() : std::nullopt;
+        return g.screen.from_picture(clear_place.value_or(vec2{width - 85, 32}));
+    }
+    // Below 330 the level road's folders share the gear's row, and only the corner keeps it clear of them.
+    const bool roomy = width > 600 && g.view.cam_height > 330;
+    return g.screen.from_picture(roomy ? vec2{width - 45, 32} : vec2{width - 22, 26});
 }
 
 void settings_button::update(bool tapped)

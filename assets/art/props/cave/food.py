@@ -44,11 +44,14 @@ def taco(bites):
 
 
 def cup_front():
-    """All but the inside, so that the monster can sit in it. It stands on the origin."""
-    body = "M-52-88Q0-62 52-88V-38C52-8 32 0 0 0S-52-8-52-38Z"
-    handle, lip = "M48-68C90-78 90-14 42-20", "M-51-88C-44-68 44-68 51-88"
-    dots = [circle(x, y, 7.5, WHITE) for x, y in ((-32, -52), (0, -46), (32, -52), (-18, -20), (18, -19))]
-    return [stroke(handle, INK, 16), stroke(handle, CHINA, 12.8), solid(body, CHINA, dots, depth=7),
+    """All but the inside, so that the monster can sit in it: the word card's cup, a wide bowl on its saucer with a
+    handle for two fingers. It stands on the origin."""
+    bowl = "M-52-88Q0-62 52-88C52-46 38-16 18-9H-18C-38-16-52-46-52-88Z"
+    handle, lip = "M47-72C72-78 74-40 40-38", "M-51-88C-44-68 44-68 51-88"
+    dots = [circle(x, y, 7, WHITE) for x, y in ((-30, -60), (0, -54), (30, -60), (-15, -32), (15, -32))]
+    saucer = [inked(ellipse(0, -4, 72, 11, darker(CHINA, 0.3))), ellipse(0, -6, 69, 8.5, "#8ccbf2"),
+              ellipse(0, -6, 38, 4.5, "#6fb9ec")]
+    return [saucer, stroke(handle, INK, 14), stroke(handle, CHINA, 10.8), solid(bowl, CHINA, dots, depth=7),
             stroke(lip, INK, 8), stroke(lip, WHITE, 5)]
 
 
@@ -68,4 +71,4 @@ def sprites():
     yield prop("monster_rocket", "seq_taco", (-70, -122, 72, 4),
                monster(mood="shrieking", arms="up", colour=CHILLI, shadow=False))
     yield prop("cup_inside", "seq_cup", (-56, -105, 56, -70), cup_inside())
-    yield prop("cup", "seq_cup", (-57, -94, 90, 3), cup_front())
+    yield prop("cup", "seq_cup", (-74, -94, 90, 9), cup_front())
