@@ -4,6 +4,7 @@
 #include "engine/files/folder_save_area.h"
 #include "engine/files/memory_save_area.h"
 #include "platform/sdl/events.h"
+#include "platform/sdl/finger_script.h"
 #include "platform/sdl/quiet_stderr.h"
 #include "platform/sound_device.h"
 
@@ -76,7 +77,9 @@ void play(const application_factory& make)
         tell("there is no sound device, so the game is silent");
 
     const std::unique_ptr<application> game = make({window, *saves, files, sound.output()});
+    sdl::finger_script fingers;
     for (input_collector input; window.is_open(); input.begin_next()) {
+        fingers.send();
         sdl::collect_events(window, input);
         game->frame(window.begin_frame(), input.frame());
         window.end_frame();
