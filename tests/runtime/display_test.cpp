@@ -25,6 +25,9 @@ TEST(display, each_display_gets_its_view_and_the_picture_its_place)
         {{1024, 768}, {540, 406}, 1024.0 / 540, {0, -1}},
         {{2048, 1536}, {540, 406}, 2048.0 / 540, {0, -2}},
         {{5120, 1440}, {700, 320}, 4.5, {985, 0}},
+        {{768, 1024}, {540, 410}, 768.0 / 540, {0, 220}}, // held upright, as it is
+        {{1536, 2048}, {540, 410}, 1536.0 / 540, {0, 440}},
+        {{390, 844}, {540, 410}, 390.0 / 540, {0, 273}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.display.width) + "x" + std::to_string(c.display.height));
