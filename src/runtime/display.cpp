@@ -139,7 +139,7 @@ bool window_check_scale(game& g)
 
 void cam_extra_pixel(game& g)
 {
-    const int density = g.screen.win_scale >= 3 ? 3 : 1;
+    const int density = g.screen.finest_density();
     g.picture.picture_size = {view_size(g).width * density, view_size(g).height * density};
 }
 

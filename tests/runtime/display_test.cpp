@@ -28,6 +28,7 @@ TEST(display, each_display_gets_its_view_and_the_picture_its_place)
         {{768, 1024}, {540, 410}, 768.0 / 540, {0, 220}}, // held upright, as it is
         {{1536, 2048}, {540, 410}, 1536.0 / 540, {0, 440}},
         {{390, 844}, {540, 410}, 390.0 / 540, {0, 273}},
+        {{1600, 720}, {700, 320}, 2.25, {12, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.display.width) + "x" + std::to_string(c.display.height));
@@ -36,7 +37,7 @@ TEST(display, each_display_gets_its_view_and_the_picture_its_place)
         EXPECT_EQ(rig.g.view.size(), c.view.as_vec2());
         EXPECT_DOUBLE_EQ(rig.g.screen.win_scale, c.scale);
         EXPECT_EQ(rig.g.picture.screen_area.corner(), c.corner);
-        EXPECT_EQ(rig.g.picture.picture_size.width, c.view.width * (c.scale >= 3 ? 3 : 1));
+        EXPECT_EQ(rig.g.picture.picture_size.width, c.view.width * (c.scale >= 2 ? 3 : 1));
     }
 }
 
