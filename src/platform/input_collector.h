@@ -17,7 +17,7 @@ public:
 
     /// One finger acts at a time. A finger that comes down while another rests takes over from it, a frame later,
     /// so that the game sees the one let go before the other presses; a finger that drags is never taken over.
-    /// A finger that has given way, or came down during a drag, never acts.
+    /// A finger that has given way, or came down during a drag or a hand-over, never acts.
     void put_finger(std::int64_t id, vec2 at);
     void move_finger(std::int64_t id, vec2 to);
     void lift_finger(std::int64_t id);
