@@ -207,7 +207,7 @@ void camera::refresh()
 
 int camera::processing_multiple() const
 {
-    return g.clock.advanced_gfx ? g.screen.finest_density() : 1;
+    return g.clock.advanced_gfx ? finest_density(g) : 1;
 }
 
 void camera::post_draw()

@@ -65,9 +65,6 @@ struct screen_state {
     vec2 virt_screen() const { return {std::floor(empty.x), std::floor(empty.y)}; }
     /// The window pixel that shows a point of the view, counted from the view's corner.
     vec2 from_picture(vec2 point) const { return virt_screen() + point * win_scale; }
-    /// Texels to a game pixel of the finest art worth drawing: from two window pixels to a game pixel on, the art
-    /// baked at three shows more than the plain art scaled up.
-    int finest_density() const { return win_scale >= 2 ? 3 : 1; }
 
     vec2 empty; ///< half the room left beside and above it; negative where it overflows
     vec2 virt_screen_size{640, 360};
