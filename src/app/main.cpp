@@ -6,6 +6,10 @@
 #include "platform/platform.h"
 #include "runtime/game.h"
 
+#ifdef BRINDLECART_SCRIPTED_FINGERS
+#include "finger_script.h"
+#endif
+
 #include <chrono>
 #include <utility>
 
@@ -58,6 +62,12 @@ private:
 int main()
 {
     using namespace brindlecart;
-    return run_on_platform(
-        [](const platform_services& platform) { return std::make_unique<the_brindlecart>(platform); });
+    const auto make = [](const platform_services& platform) { return std::make_unique<the_brindlecart>(platform); };
+#ifdef BRINDLECART_SCRIPTED_FINGERS
+    // The tests' touch build, on an X server that has no touch screen.
+    sdl::finger_script fingers;
+    return run_on_platform(make, [&fingers] { fingers.send(); });
+#else
+    return run_on_platform(make);
+#endif
 }

@@ -1,5 +1,8 @@
 #include "platform/input_collector.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace brindlecart {
 
 void input_collector::move_mouse(vec2 to)
@@ -16,25 +19,60 @@ void input_collector::set_mouse_button(mouse_button which, bool down, vec2 at)
 
 void input_collector::put_finger(std::int64_t id, vec2 at)
 {
-    if (finger)
+    if (find_finger(id) != nullptr)
         return;
-    finger = id;
-    point_at(at);
-    input.touch.set(true);
+    fingers.push_back({id, at, at});
+    if (!finger && !successor) {
+        start_acting(fingers.back());
+    } else if (finger && !find_finger(*finger)->strayed) {
+        finger.reset();
+        input.touch.set(false);
+        successor = fingers.back();
+    }
 }
 
 void input_collector::move_finger(std::int64_t id, vec2 to)
 {
+    finger_on_glass* moved = find_finger(id);
+    if (moved == nullptr)
+        return;
+    moved->at = to;
+    moved->strayed = moved->strayed || distance(moved->origin, to) > finger_drag_slack;
+    if (successor && successor->id == id)
+        successor->at = to;
     if (finger == id)
         point_at(to);
 }
 
 void input_collector::lift_finger(std::int64_t id)
 {
+    std::erase_if(fingers, [id](const finger_on_glass& one) { return one.id == id; });
     if (finger != id)
         return;
     finger.reset();
     input.touch.set(false);
+}
+
+input_collector::finger_on_glass* input_collector::find_finger(std::int64_t id)
+{
+    const auto found = std::find_if(fingers.begin(), fingers.end(), [id](const auto& one) { return one.id == id; });
+    return found == fingers.end() ? nullptr : &*found;
+}
+
+void input_collector::start_acting(const finger_on_glass& one)
+{
+    finger = one.id;
+    point_at(one.at);
+    input.touch.set(true);
+}
+
+/// A successor lifted before its turn still taps, as a press that came and went within the frame.
+void input_collector::take_over()
+{
+    const finger_on_glass next = *std::exchange(successor, std::nullopt);
+    start_acting(next);
+    if (find_finger(next.id) == nullptr)
+        lift_finger(next.id);
 }
 
 void input_collector::plug_pad(int id, pad_type type)
@@ -72,6 +110,8 @@ void input_collector::set_pad_trigger(int id, pad_input which, double pull)
 void input_collector::release_all()
 {
     finger.reset();
+    successor.reset();
+    fingers.clear();
     for (button_state* button : {&input.mouse_left, &input.mouse_right, &input.touch})
         button->set(false);
     for (button_state& button : input.keys.buttons)
@@ -82,6 +122,8 @@ void input_collector::begin_next()
 {
     input.begin_next();
     input.pointer = latest_pointer;
+    if (successor)
+        take_over();
 }
 
 /// The frame of a press sees the pointer where the press was. Any move after that waits for the next frame.

@@ -3,6 +3,7 @@
 #include "engine/input/input_frame.h"
 
 #include <optional>
+#include <vector>
 
 namespace brindlecart {
 
@@ -14,7 +15,9 @@ public:
     void move_mouse(vec2 to);
     void set_mouse_button(mouse_button which, bool down, vec2 at);
 
-    /// Only the first finger counts, until it is lifted.
+    /// One finger acts at a time. A finger that comes down while another rests takes over from it, a frame later,
+    /// so that the game sees the one let go before the other presses; a finger that drags is never taken over.
+    /// A finger that has given way, or came down during a drag or a hand-over, never acts.
     void put_finger(std::int64_t id, vec2 at);
     void move_finger(std::int64_t id, vec2 to);
     void lift_finger(std::int64_t id);
@@ -37,12 +40,24 @@ public:
     void begin_next();
 
 private:
+    struct finger_on_glass {
+        std::int64_t id;
+        vec2 origin;
+        vec2 at;
+        bool strayed = false; ///< from its origin by more than the drag slack
+    };
+
     void point_at(vec2 place);
     button_state* pad_button(int id, pad_input which);
+    finger_on_glass* find_finger(std::int64_t id);
+    void start_acting(const finger_on_glass& one);
+    void take_over();
 
     input_frame input;
     vec2 latest_pointer;
-    std::optional<std::int64_t> finger;
+    std::vector<finger_on_glass> fingers;     ///< all that are down
+    std::optional<std::int64_t> finger;       ///< the one that acts
+    std::optional<finger_on_glass> successor; ///< acts from the next frame on; lifted already when not among `fingers`
 };
 
 } // namespace brindlecart

@@ -29,9 +29,9 @@ public:
 
 using application_factory = std::function<std::unique_ptr<application>(const platform_services&)>;
 
-/// Opens the window, makes the application and plays its frames. An exception is told to the player in one line, and
-/// ends the game. The result is the program's exit status; in a browser it comes at once, and the frames go on after
-/// it.
-int run_on_platform(const application_factory& make);
+/// Opens the window, makes the application and plays its frames, each after `before_each_frame` where there is one. An
+/// exception is told to the player in one line, and ends the game. The result is the program's exit status; in a
+/// browser it comes at once, and the frames go on after it.
+int run_on_platform(const application_factory& make, const std::function<void()>& before_each_frame = {});
 
 } // namespace brindlecart

@@ -217,7 +217,7 @@ void camera::refresh()
 
 int camera::processing_multiple() const
 {
-    return g.screen.win_scale >= 3 && g.clock.advanced_gfx ? 3 : 1;
+    return g.clock.advanced_gfx ? finest_density(g) : 1;
 }
 
 void camera::post_draw()

@@ -137,9 +137,15 @@ bool window_check_scale(game& g)
     return before.virt_screen_size != picture;
 }
 
+int finest_density(const game& g)
+{
+    const double finer_from = g.platform.has_touch() ? 2 : 3;
+    return g.screen.win_scale >= finer_from ? 3 : 1;
+}
+
 void cam_extra_pixel(game& g)
 {
-    const int density = g.screen.win_scale >= 3 ? 3 : 1;
+    const int density = finest_density(g);
     g.picture.picture_size = {view_size(g).width * density, view_size(g).height * density};
 }
 

@@ -28,6 +28,10 @@ window_options check_max_res(game& g);
 /// Lays the picture out in the window as it is now. Tells whether that changed anything.
 bool window_check_scale(game& g);
 
+/// Texels to a game pixel of the finest art worth drawing. On the dense screens of tablets and phones the art baked
+/// at three shows more than the plain art from two window pixels to a game pixel on; a desktop draws it from three.
+int finest_density(const game& g);
+
 /// Sizes the game picture for the view and its scale.
 void cam_extra_pixel(game& g);
 

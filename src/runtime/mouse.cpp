@@ -56,7 +56,7 @@ void mouse::end_frame()
 
 void mouse::watch_for_a_drag()
 {
-    const double slack = by_touch ? 18 : 10; // window pixels
+    const double slack = by_touch ? finger_drag_slack : 10; // window pixels
     pointer_state& p = g.pointer;
     if (p.tapped || !p.held) {
         press_origin = p.screen_mouse;

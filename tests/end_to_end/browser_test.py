@@ -24,10 +24,25 @@ PHONE = (800, 360, 2, 320)
 
 CROCODILE_ON_THE_TABLET = (-125, -140)
 
+# Devices that a hand rests on: the page's width and height, the screen pixels to each of its own, and the view that
+# the game fits to those pixels, upright as held.
+UPRIGHT_TABLET = (768, 1024, 1, (540, 410))
+UPRIGHT_PHONE = (390, 844, 2, (540, 410))
+TABLET_ON_ITS_SIDE_AT_2 = (1024, 768, 2, (540, 406))
+PALM = (-230, 180)  # game pixels from the middle of the view: low on the left, where a hand holds the tablet
+
 GLANCE = """(async () => {
     const shot = await createImageBitmap(await (await fetch("data:image/jpeg;base64,%s")).blob());
     const grid = new OffscreenCanvas(%d, %d).getContext("2d");
     grid.drawImage(shot, 0, 0, grid.canvas.width, grid.canvas.height);
+    return [...grid.getImageData(0, 0, grid.canvas.width, grid.canvas.height).data].filter((_, i) => i %% 4 < 3);
+})()"""
+
+GLANCE_AT_THE_PICTURE = """(async () => {
+    const shot = await createImageBitmap(await (await fetch("data:image/jpeg;base64,%s")).blob());
+    const [left, top, width, height] = [%f, %f, %f, %f].map((share, i) => share * (i %% 2 ? shot.height : shot.width));
+    const grid = new OffscreenCanvas(%d, %d).getContext("2d");
+    grid.drawImage(shot, left, top, width, height, 0, 0, grid.canvas.width, grid.canvas.height);
     return [...grid.getImageData(0, 0, grid.canvas.width, grid.canvas.height).data].filter((_, i) => i %% 4 < 3);
 })()"""
 
@@ -43,11 +58,55 @@ WATCH_THE_SOUND = """
         }
     };"""
 
+COUNT_THE_FINGERS = """
+    window.fingers_on_the_glass = 0;
+    for (const phase of ["touchstart", "touchend", "touchcancel"])
+        addEventListener(phase, event => fingers_on_the_glass = event.touches.length, {capture: true});"""
+
 PLUG_IN_A_PAD = """
     window.pad = {id: "made up", index: 0, connected: true, mapping: "standard", timestamp: 0, axes: [0, 0, 0, 0],
                   buttons: Array.from({length: 17}, () => ({pressed: false, value: 0}))};
     navigator.getGamepads = () => [pad];"""
 PRESS_START = "pad.buttons[9] = {pressed: true, value: 1}"
+
+
+class PageFingers:
+    """Several fingers at once through the DevTools protocol, in game pixels from the middle of the view."""
+
+    palm = 1
+
+    def __init__(self, page):
+        self.page, self.down, self.next_id = page, {}, 1
+
+    def send(self, phase, points):
+        self.page.browser.call("Input.dispatchTouchEvent", type=phase,
+                               touchPoints=[{"x": x, "y": y, "id": finger} for finger, (x, y) in points.items()])
+        self.page.wait_until(f"fingers_on_the_glass == {len(self.down)}")
+        time.sleep(walk.FINGER_STEP)
+
+    def on_page(self, place):
+        return (self.page.width / 2 + place[0] * self.page.scale, self.page.height / 2 + place[1] * self.page.scale)
+
+    def put(self, finger, place):
+        self.down[finger] = self.on_page(place)
+        self.send("touchStart", self.down)
+
+    def move(self, finger, place):
+        self.down[finger] = self.on_page(place)
+        self.send("touchMove", self.down)
+
+    def lift(self, finger, _place=None):
+        """This Chromium lifts the fingers that an end lists."""
+        self.send("touchEnd", {finger: self.down.pop(finger)})
+
+    def new(self):
+        self.next_id += 1
+        return self.next_id
+
+    def tap(self, x, y):
+        finger = self.new()
+        self.put(finger, (x, y))
+        self.lift(finger)
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -84,6 +143,13 @@ class Browser(unittest.TestCase):
     def glance(self):
         shot = self.browser.call("Page.captureScreenshot", format="jpeg", optimizeForSpeed=True)["data"]
         return self.browser.evaluate(GLANCE % (shot, *walk.GRID))
+
+    def glance_at_the_picture(self, view):
+        """Leaves the bars beside or above the picture out."""
+        width, height = view[0] * self.scale / self.width, view[1] * self.scale / self.height
+        shot = self.browser.call("Page.captureScreenshot", format="jpeg", optimizeForSpeed=True)["data"]
+        return self.browser.evaluate(GLANCE_AT_THE_PICTURE % (shot, (1 - width) / 2, (1 - height) / 2, width, height,
+                                                              *walk.GRID))
 
     def tap(self, x, y):
         self.press((self.width / 2 + x * self.scale, self.height / 2 + y * self.scale))
@@ -122,6 +188,30 @@ class Browser(unittest.TestCase):
         asked_for = [sent["request"]["url"] for sent in self.browser.reported("Network.requestWillBeSent")]
         self.assertEqual([url for url in asked_for if not url.startswith((self.address, "data:"))], [])
         self.assertLessEqual(sum(file.stat().st_size for file in SITE.iterdir()), 30 << 20)
+
+    def play_with_a_resting_hand(self, device):
+        """A hand that rests on the screen from the first moment leaves the other fingers to play."""
+        width, height, density, view = device
+        self.open(device[:3] + (view[1],), WATCH_THE_SOUND + COUNT_THE_FINGERS)
+        self.scale = min(width / view[0], height / view[1])
+        self.wait_for_the_game()
+        self.assertEqual(self.browser.evaluate("[canvas.width, canvas.height]"), [width * density, height * density])
+        fingers = PageFingers(self)
+        self.glance = lambda: self.glance_at_the_picture(view)
+        fingers.put(fingers.palm, PALM)
+        self.tap = fingers.tap
+        walk.play_with_a_resting_hand(self, fingers, view)
+        self.assertEqual(self.browser.evaluate("[scrollY, visualViewport.scale, String(getSelection())]"), [0, 1, ""])
+        self.assertEqual(self.browser.console("error"), [])
+
+    def test_upright_tablet_with_a_resting_hand(self):
+        self.play_with_a_resting_hand(UPRIGHT_TABLET)
+
+    def test_upright_phone_with_a_resting_hand(self):
+        self.play_with_a_resting_hand(UPRIGHT_PHONE)
+
+    def test_tablet_on_its_side_with_a_resting_hand(self):
+        self.play_with_a_resting_hand(TABLET_ON_ITS_SIDE_AT_2)
 
     def test_swedish_phone_that_is_put_away(self):
         self.browser.call("Emulation.setUserAgentOverride", userAgent="phone", acceptLanguage="sv-SE")

@@ -34,6 +34,43 @@ def png(rows):
             + chunk(b"IDAT", zlib.compress(b"".join(b"\0" + row for row in rows), 1)) + chunk(b"IEND", b""))
 
 
+PALM = (-300, 160)  # game pixels from the middle, low on the left
+
+
+class Fingers:
+    """Writes the lines that the game's finger script reads, in game pixels from the middle of the window."""
+
+    palm = 1
+
+    def __init__(self, script):
+        self.script = script
+        self.next_id = 2
+
+    def send(self, kind, finger, place):
+        x, y = (WIDTH / 2 + place[0] * SCALE) / WIDTH, (HEIGHT / 2 + place[1] * SCALE) / HEIGHT
+        with self.script.open("a") as lines:
+            lines.write(f"{kind} {finger} {x:.5f} {y:.5f}\n")
+        time.sleep(walk.FINGER_STEP)
+
+    def put(self, finger, place):
+        self.send("down", finger, place)
+
+    def move(self, finger, place):
+        self.send("move", finger, place)
+
+    def lift(self, finger, place=(0, 0)):
+        self.send("up", finger, place)
+
+    def new(self):
+        self.next_id += 1
+        return self.next_id
+
+    def tap(self, x, y):
+        finger = self.new()
+        self.put(finger, (x, y))
+        self.lift(finger, (x, y))
+
+
 class Desktop(unittest.TestCase):
     def setUp(self):
         self.home = Path(tempfile.mkdtemp())
@@ -203,6 +240,23 @@ class Desktop(unittest.TestCase):
                 self.assertEqual(json.loads((folder / "ud.json").read_text().rstrip("\0"))["loc"], language)
                 self.assertEqual(sorted(path.name for path in self.home.iterdir() if path.name[0] != "X"),
                                  [folder.relative_to(self.home).parts[0]])
+
+    def test_touch_build_with_a_resting_hand(self):
+        """Fingers go through SDL's own queue as the events of a touch screen, which Xvfb cannot have."""
+        self.open_display()
+        script = self.home / "fingers"
+        script.touch()
+        self.environment["BRINDLECART_FINGER_SCRIPT"] = str(script)
+        game = self.start([BUILD / "brindlecart_touch"], stderr=subprocess.PIPE)
+        fingers = Fingers(script)
+        self.tap = fingers.tap
+        fingers.put(fingers.palm, PALM)
+
+        walk.play_with_a_resting_hand(self, fingers, (WIDTH // SCALE, HEIGHT // SCALE))
+
+        self.xdotool("key", "F1")
+        _, said = game.communicate(timeout=walk.PATIENCE)
+        self.assertEqual(game.returncode, 0, said)
 
     def test_bad_surroundings(self):
         executable = self.install()

@@ -13,6 +13,7 @@ PATIENCE = 90  # seconds; a busy machine with no graphics card is slow
 ROAD_SIGN = (200, -40)  # beside the level cards, should a second tap come after the glide
 FIRST_LEVEL_CARD = (-128, 0)
 PLAY_BUTTON = (176, 100)
+FINGER_STEP = 0.05  # seconds between one finger's events, a few frames
 
 
 def wait_for(what, condition):
@@ -78,3 +79,26 @@ def start_the_level(player, select):
     wait_for("the level", lambda: mean(glance := player.glance()) > 100 and is_another_screen(glance, select))
     time.sleep(2)
     player.keep_screenshot("level")
+
+
+def play_with_a_resting_hand(player, fingers, view):
+    """With a palm already down, taps its way into a level and slides the house to leave it, while another finger
+    comes down in the middle of the slide. `view` is the view's width and height in game pixels; `fingers` has
+    `new()`, `put`, `move` and `lift`, in game pixels from the middle of the view."""
+    van = walk_to_the_van(player)
+    tap_away_from(player, van, ROAD_SIGN)
+    road = settled_screen(player, "road", unlike=van)
+    tap_away_from(player, road, FIRST_LEVEL_CARD)
+    start_the_level(player, settled_screen(player, "select", unlike=road))
+
+    width, height = view
+    house = (width / 2 - 45, 32 - height / 2)
+    slider = fingers.new()
+    fingers.put(slider, house)
+    for step in range(1, 13):
+        fingers.move(slider, (house[0] - step * (width - 60) / 12, house[1]))
+        if step == 4:
+            fingers.put(fingers.new(), (0, height / 4))  # it must not take the slide over
+    fingers.lift(slider, (house[0] - (width - 60), house[1]))
+    wait_for("the road again", lambda: not is_another_screen(player.glance(), road))
+    player.keep_screenshot("road again")

@@ -26,9 +26,11 @@ TEST(input_collector, a_second_finger_neither_moves_nor_ends_the_first_ones_drag
     input_collector input;
     input.put_finger(7, {1, 1});
     input.begin_next();
+    input.move_finger(7, {30, 1});
+    input.move_finger(7, {2, 2}); // back where it began, and a drag all the same
     input.put_finger(8, {90, 90});
-    input.move_finger(7, {2, 2});
     input.move_finger(8, {80, 80});
+    input.begin_next();
     input.lift_finger(8);
     EXPECT_EQ(input.frame().pointer, (vec2{2, 2}));
     EXPECT_TRUE(input.frame().touch.held);
@@ -37,6 +39,63 @@ TEST(input_collector, a_second_finger_neither_moves_nor_ends_the_first_ones_drag
     input.release_all();
     input.put_finger(9, {5, 5});
     EXPECT_TRUE(input.frame().touch.pressed);
+}
+
+/// What the game sees of the acting finger, frame by frame, while a hand rests on the glass.
+struct seen {
+    bool pressed;
+    bool held;
+    vec2 pointer;
+
+    bool operator==(const seen&) const = default;
+};
+
+seen what_is_seen(const input_collector& input)
+{
+    return {input.frame().touch.pressed, input.frame().touch.held, input.frame().pointer};
+}
+
+TEST(input_collector, a_resting_finger_gives_way_to_the_next_one_after_a_frame_of_letting_go)
+{
+    input_collector input;
+    input.put_finger(1, {10, 500}); // the palm
+    input.move_finger(1, {10 + finger_drag_slack, 500});
+    input.begin_next();
+    EXPECT_EQ(what_is_seen(input), (seen{false, true, {10 + finger_drag_slack, 500}}));
+
+    input.put_finger(2, {300, 100});
+    EXPECT_EQ(what_is_seen(input), (seen{false, false, {10 + finger_drag_slack, 500}})) << "the palm lets go first";
+    input.begin_next();
+    EXPECT_EQ(what_is_seen(input), (seen{true, true, {300, 100}}));
+
+    input.begin_next();
+    input.move_finger(2, {200, 100});
+    input.move_finger(1, {40, 480}); // the palm shifts, and that moves nothing
+    EXPECT_EQ(what_is_seen(input), (seen{false, true, {200, 100}}));
+
+    input.lift_finger(2);
+    input.begin_next();
+    EXPECT_EQ(what_is_seen(input), (seen{false, false, {200, 100}})) << "the palm never acts again";
+
+    input.put_finger(3, {50, 60});
+    EXPECT_EQ(what_is_seen(input), (seen{true, true, {50, 60}})) << "a finger on glass that nothing acts on acts";
+}
+
+TEST(input_collector, a_quick_tap_beside_a_resting_finger_still_taps_and_a_third_finger_waits_its_turn)
+{
+    input_collector input;
+    input.put_finger(1, {10, 500});
+    input.begin_next();
+    input.put_finger(2, {300, 100});
+    input.put_finger(3, {600, 100}); // while the second is still waiting
+    input.lift_finger(2);
+    input.begin_next();
+    EXPECT_EQ(what_is_seen(input), (seen{true, false, {300, 100}}));
+
+    input.begin_next();
+    input.lift_finger(3);
+    input.put_finger(4, {400, 200});
+    EXPECT_EQ(what_is_seen(input), (seen{true, true, {400, 200}}));
 }
 
 TEST(input_collector, a_trembling_stick_presses_once_and_a_pad_can_come_and_go)

@@ -23,9 +23,9 @@ protected:
         return input.frame();
     }
 
-    static void push_finger(Uint32 type, float across, float down)
+    static void push_finger(Uint32 type, float across, float down, SDL_FingerID finger = 4)
     {
-        SDL_Event event{.tfinger = {.type = type, .fingerId = 4, .x = across, .y = down}};
+        SDL_Event event{.tfinger = {.type = type, .fingerId = finger, .x = across, .y = down}};
         SDL_PushEvent(&event);
     }
 
@@ -41,6 +41,18 @@ TEST_F(sdl_events, a_quick_touch_is_a_tap_in_window_pixels_and_no_click)
     EXPECT_TRUE(frame.touch.pressed);
     EXPECT_FALSE(frame.touch.held || frame.mouse_left.pressed);
     EXPECT_EQ(frame.pointer, window->window_size().as_vec2() * (vec2{0.25, 0.5}));
+}
+
+TEST_F(sdl_events, a_finger_taps_beside_one_that_rests)
+{
+    push_finger(SDL_FINGERDOWN, 0.1F, 0.9F, 1);
+    next_frame();
+    push_finger(SDL_FINGERDOWN, 0.5F, 0.5F, 2);
+    EXPECT_FALSE(next_frame().touch.held);
+    push_finger(SDL_FINGERUP, 0.5F, 0.5F, 2);
+    const input_frame& frame = next_frame();
+    EXPECT_TRUE(frame.touch.pressed);
+    EXPECT_EQ(frame.pointer, window->window_size().as_vec2() / 2);
 }
 
 TEST_F(sdl_events, a_pad_is_heard_from_when_it_is_plugged_in_until_it_is_pulled_out)

@@ -25,6 +25,9 @@ TEST(display, each_display_gets_its_view_and_the_picture_its_place)
         {{1024, 768}, {540, 406}, 1024.0 / 540, {0, -1}},
         {{2048, 1536}, {540, 406}, 2048.0 / 540, {0, -2}},
         {{5120, 1440}, {700, 320}, 4.5, {985, 0}},
+        {{768, 1024}, {540, 410}, 768.0 / 540, {0, 220}}, // held upright, as it is
+        {{1536, 2048}, {540, 410}, 1536.0 / 540, {0, 440}},
+        {{390, 844}, {540, 410}, 390.0 / 540, {0, 273}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.display.width) + "x" + std::to_string(c.display.height));
@@ -34,6 +37,27 @@ TEST(display, each_display_gets_its_view_and_the_picture_its_place)
         EXPECT_DOUBLE_EQ(rig.g.screen.win_scale, c.scale);
         EXPECT_EQ(rig.g.picture.screen_area.corner(), c.corner);
         EXPECT_EQ(rig.g.picture.picture_size.width, c.view.width * (c.scale >= 3 ? 3 : 1));
+    }
+}
+
+TEST(display, a_touch_screen_draws_the_finer_art_from_two_pixels_to_a_game_pixel_on)
+{
+    const struct {
+        os_kind os;
+        extent display;
+        int density;
+    } cases[] = {
+        {os_kind::browser, {1600, 720}, 3}, {os_kind::android, {1536, 2048}, 3}, {os_kind::browser, {1000, 500}, 1},
+        {os_kind::linux, {1600, 720}, 1},   {os_kind::linux, {1920, 1080}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.os)) + " at " + std::to_string(c.display.width));
+        game_rig rig({.os = c.os, .display = c.display});
+        rig.host.fills_a_page = c.os == os_kind::browser;
+        rig.enter(room::logos);
+        EXPECT_EQ(rig.g.picture.picture_size,
+                  (extent{int(rig.g.view.cam_width) * c.density, int(rig.g.view.cam_height) * c.density}));
+        EXPECT_EQ(rig.g.picture.processing_size, rig.g.picture.picture_size);
     }
 }
 

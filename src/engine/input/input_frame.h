@@ -8,6 +8,9 @@
 
 namespace brindlecart {
 
+/// How far a finger may stray, in window pixels, before its press is a drag.
+inline constexpr double finger_drag_slack = 18;
+
 /// A key, a button or a finger over one frame. One that came and went within the frame is pressed but not held.
 struct button_state {
     bool held = false;
@@ -99,10 +102,10 @@ struct input_frame {
         }
     }
 
-    vec2 pointer; ///< the mouse or the first finger, whichever moved last, in window pixels
+    vec2 pointer; ///< the mouse or the finger that acts, whichever moved last, in window pixels
     button_state mouse_left;
     button_state mouse_right;
-    button_state touch; ///< the first finger; it does not also count as a mouse button
+    button_state touch; ///< the finger that acts; it does not also count as a mouse button
     button_set<key> keys;
     std::vector<gamepad_state> gamepads; ///< those plugged in now
 };

@@ -115,7 +115,7 @@ sound_device open_sound()
     return {};
 }
 
-void play(const application_factory& make)
+void play(const application_factory& make, const std::function<void()>& before_each_frame)
 {
     const std::unique_ptr<save_area> saves = open_saves();
     const sdl::library library;
@@ -127,6 +127,8 @@ void play(const application_factory& make)
 
     const std::unique_ptr<application> game = make({window, *saves, files, sound.output()});
     for (input_collector input; window.is_open(); input.begin_next()) {
+        if (before_each_frame)
+            before_each_frame();
         sdl::collect_events(window, input);
         game->frame(window.begin_frame(), input.frame());
         window.end_frame();
@@ -135,11 +137,11 @@ void play(const application_factory& make)
 
 } // namespace
 
-int run_on_platform(const application_factory& make)
+int run_on_platform(const application_factory& make, const std::function<void()>& before_each_frame)
 {
     std::setlocale(LC_TIME, "");
     try {
-        play(make);
+        play(make, before_each_frame);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         tell(error.what());

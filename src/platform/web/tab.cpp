@@ -25,11 +25,6 @@ tab::tab()
     }
 }
 
-extent tab::display_size() const
-{
-    return {std::max(canvas_size.width, canvas_size.height), std::min(canvas_size.width, canvas_size.height)};
-}
-
 void tab::show_system_cursor(bool shown)
 {
     page_show_cursor(shown);

@@ -13,8 +13,8 @@ public:
     /// Makes a WebGL 2 context current, or throws a fatal_error.
     tab();
 
-    /// As if it lay on its side, which is how a tablet will be turned to play.
-    extent display_size() const override;
+    /// The page as it is held, upright or on its side.
+    extent display_size() const override { return canvas_size; }
     int refresh_rate() const override { return 0; }
     void set_frame_rate(int frames_per_second) override { clock.set_rate(frames_per_second); }
     void set_vsync(bool) override {}

@@ -72,7 +72,7 @@ EM_BOOL on_animation_frame(double milliseconds, void* running)
 
 } // namespace
 
-int run_on_platform(const application_factory& make)
+int run_on_platform(const application_factory& make, const std::function<void()>& /*before_each_frame*/)
 {
     const bool started = survives([&make] {
         emscripten_request_animation_frame_loop(on_animation_frame, new visit(make)); // it ends with the page
