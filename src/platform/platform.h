@@ -25,6 +25,9 @@ public:
 
     /// Plays one frame and draws it. `seconds` is the time since the last one.
     virtual void frame(double seconds, const input_frame& input) = 0;
+
+    /// Whether the last frame stood still in black, waiting for shipped files that are on their way.
+    virtual bool waits() const { return false; }
 };
 
 using application_factory = std::function<std::unique_ptr<application>(const platform_services&)>;

@@ -1,4 +1,5 @@
 #include "support/rendering.h"
+#include "support/slow_courier.h"
 
 #include "engine/core/random.h"
 #include "engine/graphics/surface.h"
@@ -220,6 +221,42 @@ TEST_F(rendering, a_shader_that_does_not_compile_is_reported_at_each_use_and_lef
     shot();
     EXPECT_EQ(shot().at(4, 4), c_white);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "no luck\nno luck\n");
+}
+
+bool is_black(const image& shot)
+{
+    return std::all_of(shot.bytes.begin(), shot.bytes.end(),
+                       [i = 0](std::uint8_t byte) mutable { return i++ % image::channels == 3 || byte == 0; });
+}
+
+TEST(art_on_its_way, leaves_the_window_black_until_it_has_all_arrived_and_a_late_sprite_out)
+{
+    slow_courier courier({"art/collectibles@1.json", "art/spelling@1.json"});
+    offscreen_renderer gl{shipped_files(BRINDLECART_DATA_DIR, &courier)};
+    const extent window{64, 48};
+    frame_picture picture;
+    picture.view = rect::from_corner({}, window.as_vec2());
+    picture.picture_size = picture.processing_size = window;
+    picture.screen_area = rect::from_corner({}, window.as_vec2());
+    picture.art.need(spr_candy);
+    picture.world.draw(spr_candy, 0, {32, 24});
+
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_TRUE(is_black(gl.screenshot(picture, window)));
+        EXPECT_TRUE(gl.waits_for_art());
+    }
+    EXPECT_THAT(courier.sent_for, ElementsAre("art/collectibles@1.json"));
+
+    courier.held_back.erase("art/collectibles@1.json");
+    const image candy = gl.screenshot(picture, window);
+    EXPECT_FALSE(gl.waits_for_art());
+    EXPECT_FALSE(is_black(candy));
+
+    picture.world.draw(spr_letter_brick, 0, {-100, -100}); // drawn, though out of sight, so its art is looked up
+    picture.world.draw(spr_letter_brick, 0, {32, 24});
+    EXPECT_EQ(largest_difference(gl.screenshot(picture, window), candy), 0);
+    EXPECT_FALSE(gl.waits_for_art());
+    EXPECT_THAT(courier.sent_for, ElementsAre("art/collectibles@1.json", "art/spelling@1.json"));
 }
 
 TEST(damaged_art, is_a_fatal_error_that_names_the_file)

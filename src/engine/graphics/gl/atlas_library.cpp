@@ -140,12 +140,21 @@ void atlas_library::keep(const wanted_art& wanted, int picture_density, int wind
             statistics.page_bytes -= bytes_of(held);
         return !stays;
     });
+    std::vector<std::pair<std::string_view, int>> needed;
     for (const std::string& group : wanted.groups)
-        load(group, density_of(group));
+        needed.emplace_back(group, density_of(group));
     if (!overlay_group.empty()) {
-        load(overlay_group, density);
-        load(overlay_group, overlay_density);
+        needed.emplace_back(overlay_group, density);
+        needed.emplace_back(overlay_group, overlay_density);
     }
+    // Everything is asked for at once, so that it all travels together.
+    waiting = false;
+    for (const auto& [group, at_density] : needed)
+        waiting = !has_arrived(group, at_density) || waiting;
+    if (waiting)
+        return;
+    for (const auto& [group, at_density] : needed)
+        load(group, at_density);
 }
 
 const frame_art& atlas_library::frame_of(sprite picture, int frame, bool in_overlay)
@@ -155,6 +164,9 @@ const frame_art& atlas_library::frame_of(sprite picture, int frame, bool in_over
     const atlas* holder = find(picture->group, wanted_density);
     if (holder == nullptr) {
         statistics.late_loads.push_back(std::string(picture->name) + " (" + std::string(picture->group) + ")");
+        static const frame_art not_yet_here;
+        if (!has_arrived(picture->group, wanted_density))
+            return not_yet_here;
         holder = &load(picture->group, wanted_density);
     }
     const auto sheet = holder->sprites.find(picture->name);
@@ -176,6 +188,12 @@ const atlas* atlas_library::find(std::string_view group, int at_density) const
             return &held;
     }
     return nullptr;
+}
+
+/// An atlas arrives whole: its index is there only once its bands are.
+bool atlas_library::has_arrived(std::string_view group, int at_density) const
+{
+    return find(group, at_density) != nullptr || files.has_arrived(index_name(group, at_density));
 }
 
 const atlas& atlas_library::load(std::string_view group, int at_density)

@@ -21,8 +21,12 @@ class atlas_library {
 public:
     atlas_library(const shipped_files& shipped, render_statistics& counters);
 
-    /// Drops what is no longer wanted, and then loads what is.
+    /// Drops what is no longer wanted, and then loads what is. Where some of it has not yet arrived, nothing new is
+    /// loaded and the library waits.
     void keep(const wanted_art& wanted, int picture_density, int window_density);
+
+    /// Whether the last `keep` found a wanted group whose files are still on their way.
+    bool waits() const { return waiting; }
 
     /// Loads the sprite's group if nobody asked for it. The result holds until the next `keep`.
     const frame_art& frame_of(sprite picture, int frame, bool in_overlay);
@@ -33,11 +37,13 @@ private:
     int density_of(std::string_view group) const;
     const atlas* find(std::string_view group, int at_density) const;
     const atlas& load(std::string_view group, int at_density);
+    bool has_arrived(std::string_view group, int at_density) const;
 
     shipped_files files;
     render_statistics& statistics;
     std::list<atlas> loaded;
     int flushes = 0;
+    bool waiting = false;
     int density = 1;
     int overlay_density = 1;
     std::string overlay_group;
