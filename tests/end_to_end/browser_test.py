@@ -160,13 +160,48 @@ class Browser(unittest.TestCase):
 
     def test_plain_messages(self):
         message = "document.getElementById('message')?.innerText"
-        self.browser.call("Network.setBlockedURLs", urls=["*.data"])
+        self.browser.call("Network.setBlockedURLs", urls=["*.wasm*"])
         self.open(PHONE)
         self.assertIn("could not be loaded", self.wait_until(message))
         self.keep_screenshot("no-data")
 
         self.open(PHONE, "HTMLCanvasElement.prototype.getContext = () => null")
         self.wait_until(f"{message}.includes('WebGL 2')")
+
+    def test_no_webgl_says_what_to_do(self):
+        for language, advice in (("en-GB", "another browser"), ("sv-SE", "annan webbläsare")):
+            self.browser.call("Emulation.setUserAgentOverride", userAgent="old", acceptLanguage=language)
+            self.open(TABLET, "HTMLCanvasElement.prototype.getContext = () => null")
+            self.wait_until(f"document.getElementById('message')?.innerText.includes('{advice}')")
+            self.keep_screenshot(language)
+
+    def test_privacy_pages_lie_beside_the_game(self):
+        self.open(TABLET)
+        for page, words in (("the-brindlecart-privacy-policy/", "collects nothing"),
+                            ("the-brindlecart-integritetspolicy/", "samlar inte in")):
+            self.browser.call("Page.navigate", url=self.address + page)
+            self.wait_until(f"document.body?.innerText.includes('{words}')")
+
+    def test_first_visit_on_a_slow_line(self):
+        """A benchmark: it reports how long a first visit takes to a hub that answers taps, at 10 Mbit/s and 60 ms."""
+        megabit = 1e6 / 8
+        self.browser.call("Network.setCacheDisabled", cacheDisabled=True)
+        self.browser.call("Network.emulateNetworkConditions", offline=False, latency=60,
+                          downloadThroughput=10 * megabit, uploadThroughput=10 * megabit)
+        began = time.monotonic()
+        self.open(TABLET)
+        time.sleep(1.5)
+        self.keep_screenshot("loading")
+        van = walk.walk_to_the_van(self)
+        to_the_hub = time.monotonic() - began
+        on_the_wire = self.bytes_on_the_wire()
+        walk.tap_away_from(self, van, walk.ROAD_SIGN)
+        print(f"\nthrottled first visit: the hub at {to_the_hub:.1f} s, {on_the_wire / 1e6:.1f} MB on the wire by then",
+              file=sys.stderr)
+        self.assertEqual(self.browser.console("error"), [])
+
+    def bytes_on_the_wire(self):
+        return sum(done["encodedDataLength"] for done in self.browser.reported("Network.loadingFinished"))
 
 
 if __name__ == "__main__":
