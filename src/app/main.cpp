@@ -41,7 +41,8 @@ public:
             check_shipped_files();
     }
 
-    bool waits() const override { return screen.waits_for_art(); }
+    /// The first scene has nothing to show: it only sets the game up.
+    bool waits() const override { return screen.waits_for_art() || g.current_room() == room::splash; }
 
 private:
     /// Better now than in the middle of a level, and the still logo hides the moment that it takes.

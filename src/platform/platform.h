@@ -26,7 +26,8 @@ public:
     /// Plays one frame and draws it. `seconds` is the time since the last one.
     virtual void frame(double seconds, const input_frame& input) = 0;
 
-    /// Whether the last frame stood still in black, waiting for shipped files that are on their way.
+    /// Whether the last frame was black for want of something to show: shipped files on their way, or the game's
+    /// first picture.
     virtual bool waits() const { return false; }
 };
 

@@ -195,13 +195,27 @@ class Browser(unittest.TestCase):
         van = walk.walk_to_the_van(self)
         to_the_hub = time.monotonic() - began
         on_the_wire = self.bytes_on_the_wire()
+        hub_art = self.seconds_until_fetched("art-hub@")
         walk.tap_away_from(self, van, walk.ROAD_SIGN)
-        print(f"\nthrottled first visit: the hub at {to_the_hub:.1f} s, {on_the_wire / 1e6:.1f} MB on the wire by then",
-              file=sys.stderr)
+        print(f"\nthrottled first visit: the hub's art here at {hub_art:.1f} s, the hub at rest at {to_the_hub:.1f} s, "
+              f"{on_the_wire / 1e6:.1f} MB on the wire by then", file=sys.stderr)
         self.assertEqual(self.browser.console("error"), [])
 
+    def seconds_until_fetched(self, start_of_name):
+        """From the first request, by the browser's clock."""
+        sent = self.browser.reported("Network.requestWillBeSent")
+        began = min(asked["timestamp"] for asked in sent)
+        wanted = {asked["requestId"] for asked in sent
+                  if asked["request"]["url"].rsplit("/", 1)[-1].startswith(start_of_name)}
+        return max(done["timestamp"] for done in self.browser.reported("Network.loadingFinished")
+                   if done["requestId"] in wanted) - began
+
     def bytes_on_the_wire(self):
-        return sum(done["encodedDataLength"] for done in self.browser.reported("Network.loadingFinished"))
+        """The test's own looks at the screen go through data addresses, which are left out."""
+        sent = {asked["requestId"]: asked["request"]["url"]
+                for asked in self.browser.reported("Network.requestWillBeSent")}
+        return sum(done["encodedDataLength"] for done in self.browser.reported("Network.loadingFinished")
+                   if not sent.get(done["requestId"], "data:").startswith("data:"))
 
 
 if __name__ == "__main__":

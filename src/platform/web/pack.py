@@ -92,7 +92,9 @@ def main(data, program, site):
         listing[part] = write_parcel(site, Path(part).stem, (program / part).read_bytes(), suffix)
     # The privacy pages lie beside the game's, where its link opens them.
     shutil.copytree(data / "privacy", site, dirs_exist_ok=True)
-    (site / "site.json").write_text(json.dumps(listing, separators=(",", ":")))
+    listed = json.dumps(listing, separators=(",", ":")).encode()
+    (site / "site.json").write_bytes(listed)
+    (site / "site.json.gz").write_bytes(gzip.compress(listed, 9, mtime=0))
 
 
 if __name__ == "__main__":

@@ -35,7 +35,8 @@ function showMessage(kind) {
   const message = element("message");
   if (!message.textContent) {
     message.textContent = texts[kind];
-    if (texts[kind + "Detail"]) message.append(Object.assign(document.createElement("small"), { textContent: texts[kind + "Detail"] }));
+    const detail = texts[kind + "Detail"];
+    if (detail) message.append(Object.assign(document.createElement("small"), { textContent: detail }));
   }
   element("bar").hidden = true;
   element("curtain").classList.add("stopped");
@@ -150,9 +151,12 @@ function runScript(program) {
 }
 
 async function start() {
-  const response = await fetch("site.json", { cache: "no-cache" });
+  // The list changes with every build, so it is never taken from the cache unasked.
+  const packed = typeof DecompressionStream === "function";
+  const response = await fetch(packed ? "site.json.gz" : "site.json", { cache: "no-cache" });
   if (!response.ok) throw new Error("cannot fetch site.json");
-  const listing = await response.json();
+  const body = packed ? response.body.pipeThrough(new DecompressionStream("gzip")) : response.body;
+  const listing = await new Response(body).json();
   const shipment = new Shipment(listing);
 
   // What the game cannot start without, under one progress bar.
