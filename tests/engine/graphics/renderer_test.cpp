@@ -229,7 +229,7 @@ bool is_black(const image& shot)
                        [i = 0](std::uint8_t byte) mutable { return i++ % image::channels == 3 || byte == 0; });
 }
 
-TEST(art_on_its_way, leaves_the_window_black_until_it_has_all_arrived_and_a_late_sprite_out)
+TEST(art_on_its_way, keeps_a_scene_black_until_its_art_has_all_arrived_and_draws_later_art_as_it_comes)
 {
     slow_courier courier({"art/collectibles@1.json", "art/spelling@1.json"});
     offscreen_renderer gl{shipped_files(BRINDLECART_DATA_DIR, &courier)};
@@ -252,11 +252,22 @@ TEST(art_on_its_way, leaves_the_window_black_until_it_has_all_arrived_and_a_late
     EXPECT_FALSE(gl.waits_for_art());
     EXPECT_FALSE(is_black(candy));
 
-    picture.world.draw(spr_letter_brick, 0, {-100, -100}); // drawn, though out of sight, so its art is looked up
+    // Once the scene shows, what it asks for is drawn from when it comes.
+    picture.art.need(spr_letter_brick);
     picture.world.draw(spr_letter_brick, 0, {32, 24});
     EXPECT_EQ(largest_difference(gl.screenshot(picture, window), candy), 0);
     EXPECT_FALSE(gl.waits_for_art());
     EXPECT_THAT(courier.sent_for, ElementsAre("art/collectibles@1.json", "art/spelling@1.json"));
+    courier.held_back.clear();
+    EXPECT_GT(largest_difference(gl.screenshot(picture, window), candy), 100);
+
+    // A sprite of a group that nobody asked for is left out until it has come.
+    courier.held_back.insert("art/cards@1.json");
+    const image brick = gl.screenshot(picture, window);
+    picture.world.draw(spr_card_ant, 0, {32, 24});
+    EXPECT_EQ(largest_difference(gl.screenshot(picture, window), brick), 0);
+    EXPECT_FALSE(gl.waits_for_art());
+    EXPECT_TRUE(courier.sent_for.contains("art/cards@1.json"));
 }
 
 TEST(damaged_art, is_a_fatal_error_that_names_the_file)

@@ -147,14 +147,20 @@ void atlas_library::keep(const wanted_art& wanted, int picture_density, int wind
         needed.emplace_back(overlay_group, density);
         needed.emplace_back(overlay_group, overlay_density);
     }
-    // Everything is asked for at once, so that it all travels together.
-    waiting = false;
+    // Everything is asked for at once, so that it all travels together. A scene is not shown until its art is here;
+    // what it asks for once it shows is drawn from when it comes.
+    bool missing = false;
     for (const auto& [group, at_density] : needed)
-        waiting = !has_arrived(group, at_density) || waiting;
+        missing = !has_arrived(group, at_density) || missing;
+    scene_shown = scene_shown && !flushed;
+    waiting = missing && !scene_shown;
     if (waiting)
         return;
-    for (const auto& [group, at_density] : needed)
-        load(group, at_density);
+    scene_shown = true;
+    for (const auto& [group, at_density] : needed) {
+        if (has_arrived(group, at_density))
+            load(group, at_density);
+    }
 }
 
 const frame_art& atlas_library::frame_of(sprite picture, int frame, bool in_overlay)

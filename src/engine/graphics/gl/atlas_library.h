@@ -21,11 +21,12 @@ class atlas_library {
 public:
     atlas_library(const shipped_files& shipped, render_statistics& counters);
 
-    /// Drops what is no longer wanted, and then loads what is. Where some of it has not yet arrived, nothing new is
-    /// loaded and the library waits.
+    /// Drops what is no longer wanted, and then loads what is. Until all the art that a scene wants at its start has
+    /// arrived, nothing new is loaded and the library waits; a group that the scene asks for later is loaded when it
+    /// comes, and its sprites are left out until then.
     void keep(const wanted_art& wanted, int picture_density, int window_density);
 
-    /// Whether the last `keep` found a wanted group whose files are still on their way.
+    /// Whether the last `keep` waited for the art of a scene that is still to be shown.
     bool waits() const { return waiting; }
 
     /// Loads the sprite's group if nobody asked for it. The result holds until the next `keep`.
@@ -44,6 +45,7 @@ private:
     std::list<atlas> loaded;
     int flushes = 0;
     bool waiting = false;
+    bool scene_shown = false; ///< since the last flush
     int density = 1;
     int overlay_density = 1;
     std::string overlay_group;
