@@ -268,6 +268,15 @@ TEST(art_on_its_way, keeps_a_scene_black_until_its_art_has_all_arrived_and_draws
     EXPECT_EQ(largest_difference(gl.screenshot(picture, window), brick), 0);
     EXPECT_FALSE(gl.waits_for_art());
     EXPECT_TRUE(courier.sent_for.contains("art/cards@1.json"));
+
+    // When the picture comes to need finer art, the coarser stands in until it has come.
+    courier.held_back = {"art/collectibles@3.json", "art/spelling@3.json", "art/cards@3.json"};
+    picture.picture_size = picture.processing_size = {window.width * 3, window.height * 3};
+    const image finer = gl.screenshot(picture, window);
+    EXPECT_FALSE(gl.waits_for_art());
+    EXPECT_TRUE(courier.sent_for.contains("art/collectibles@3.json"));
+    picture.world.clear();
+    EXPECT_GT(largest_difference(finer, gl.screenshot(picture, window)), 100);
 }
 
 TEST(damaged_art, is_a_fatal_error_that_names_the_file)

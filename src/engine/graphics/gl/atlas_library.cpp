@@ -133,12 +133,16 @@ void atlas_library::keep(const wanted_art& wanted, int picture_density, int wind
 
     loaded.remove_if([&](const atlas& held) {
         const bool asked_for = std::find(wanted.groups.begin(), wanted.groups.end(), held.group) != wanted.groups.end();
-        const bool stays = held.group == overlay_group
-                               ? held.density == density || held.density == overlay_density
-                               : held.density == density_of(held.group) && (asked_for || !flushed);
-        if (!stays)
+        const bool is_overlay = held.group == overlay_group;
+        const bool stays = is_overlay ? held.density == density || held.density == overlay_density
+                                      : held.density == density_of(held.group) && (asked_for || !flushed);
+        // At another density the same art stands in, within a scene, until its replacement has come.
+        const bool replaced = is_overlay ? is_here(held.group, density) && is_here(held.group, overlay_density)
+                                         : is_here(held.group, density_of(held.group));
+        const bool stands_in = !flushed && (asked_for || is_overlay) && !replaced;
+        if (!stays && !stands_in)
             statistics.page_bytes -= bytes_of(held);
-        return !stays;
+        return !stays && !stands_in;
     });
     std::vector<std::pair<std::string_view, int>> needed;
     for (const std::string& group : wanted.groups)
@@ -168,11 +172,13 @@ const frame_art& atlas_library::frame_of(sprite picture, int frame, bool in_over
     const int wanted_density =
         in_overlay && picture->group == overlay_group ? overlay_density : density_of(picture->group);
     const atlas* holder = find(picture->group, wanted_density);
-    if (holder == nullptr) {
-        statistics.late_loads.push_back(std::string(picture->name) + " (" + std::string(picture->group) + ")");
+    if (holder == nullptr && !has_arrived(picture->group, wanted_density)) {
+        holder = find(picture->group);
         static const frame_art not_yet_here;
-        if (!has_arrived(picture->group, wanted_density))
+        if (holder == nullptr)
             return not_yet_here;
+    } else if (holder == nullptr) {
+        statistics.late_loads.push_back(std::string(picture->name) + " (" + std::string(picture->group) + ")");
         holder = &load(picture->group, wanted_density);
     }
     const auto sheet = holder->sprites.find(picture->name);
@@ -200,6 +206,20 @@ const atlas* atlas_library::find(std::string_view group, int at_density) const
 bool atlas_library::has_arrived(std::string_view group, int at_density) const
 {
     return find(group, at_density) != nullptr || files.has_arrived(index_name(group, at_density));
+}
+
+bool atlas_library::is_here(std::string_view group, int at_density) const
+{
+    return find(group, at_density) != nullptr || files.is_here(index_name(group, at_density));
+}
+
+const atlas* atlas_library::find(std::string_view group) const
+{
+    for (const atlas& held : loaded) {
+        if (held.group == group)
+            return &held;
+    }
+    return nullptr;
 }
 
 const atlas& atlas_library::load(std::string_view group, int at_density)

@@ -23,7 +23,7 @@ public:
 
     /// Drops what is no longer wanted, and then loads what is. Until all the art that a scene wants at its start has
     /// arrived, nothing new is loaded and the library waits; a group that the scene asks for later is loaded when it
-    /// comes, and its sprites are left out until then.
+    /// comes, and its sprites are left out until then, or drawn from the group at another density.
     void keep(const wanted_art& wanted, int picture_density, int window_density);
 
     /// Whether the last `keep` waited for the art of a scene that is still to be shown.
@@ -37,8 +37,12 @@ public:
 private:
     int density_of(std::string_view group) const;
     const atlas* find(std::string_view group, int at_density) const;
+    /// At any density.
+    const atlas* find(std::string_view group) const;
     const atlas& load(std::string_view group, int at_density);
+    /// Whether it is loaded or can be. One that cannot is sent for.
     bool has_arrived(std::string_view group, int at_density) const;
+    bool is_here(std::string_view group, int at_density) const;
 
     shipped_files files;
     render_statistics& statistics;
