@@ -182,6 +182,17 @@ class Browser(unittest.TestCase):
             self.browser.call("Page.navigate", url=self.address + page)
             self.wait_until(f"document.body?.innerText.includes('{words}')")
 
+    def test_a_scene_waits_with_a_turning_wheel_for_art_that_is_late(self):
+        waiting = "!document.getElementById('waiting').hidden"
+        self.browser.call("Network.setBlockedURLs", urls=["*art-hub@*"])
+        self.open(TABLET)
+        self.wait_until(waiting)
+        self.keep_screenshot("waiting")
+        self.browser.call("Network.setBlockedURLs", urls=[])
+        self.wait_until(f"!({waiting})")
+        walk.settled_screen(self, "van")
+        self.assertIn("asked for again", " ".join(self.browser.console("warning")))
+
     def test_first_visit_on_a_slow_line(self):
         """A benchmark: it reports how long a first visit takes to a hub that answers taps, at 10 Mbit/s and 60 ms."""
         megabit = 1e6 / 8

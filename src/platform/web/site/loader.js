@@ -84,7 +84,7 @@ class Shipment {
   sendFor(path) {
     const listed = this.listing.files[path];
     if (!listed) return;
-    this.bring(listed[0]);
+    this.bring(listed[0]).catch(() => {}); // the game asks again, and is told when it has come
     const art = /^art\/.*@(\d+)\.json$/.exec(path);
     if (art && this.density === null) this.lookAhead(art[1]);
   }
