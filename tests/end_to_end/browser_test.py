@@ -183,13 +183,13 @@ class Browser(unittest.TestCase):
             self.wait_until(f"document.body?.innerText.includes('{words}')")
 
     def test_a_scene_waits_with_a_turning_wheel_for_art_that_is_late(self):
-        waiting = "!document.getElementById('waiting').hidden"
+        wheel = "document.getElementById('waiting')?.hidden"
         self.browser.call("Network.setBlockedURLs", urls=["*art-hub@*"])
         self.open(TABLET)
-        self.wait_until(waiting)
+        self.wait_until(f"{wheel} === false")
         self.keep_screenshot("waiting")
         self.browser.call("Network.setBlockedURLs", urls=[])
-        self.wait_until(f"!({waiting})")
+        self.wait_until(wheel)
         walk.settled_screen(self, "van")
         self.assertIn("asked for again", " ".join(self.browser.console("warning")))
 
