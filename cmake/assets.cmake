@@ -7,7 +7,7 @@ set(data_dir ${PROJECT_BINARY_DIR}/data)
 
 file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS ${assets_dir}/art/*.py ${assets_dir}/art/*.svg ${assets_dir}/art/*.txt)
 file(GLOB_RECURSE recordings CONFIGURE_DEPENDS ${assets_dir}/sound/*.ogg)
-file(GLOB_RECURSE shipped_texts CONFIGURE_DEPENDS ${assets_dir}/*.json ${assets_dir}/cutscenes/*)
+file(GLOB_RECURSE shipped_texts CONFIGURE_DEPENDS ${assets_dir}/*.json ${assets_dir}/cutscenes/* ${assets_dir}/privacy/*)
 
 set(names ${gathered_dir}/generated/sprites.cpp ${gathered_dir}/generated/sounds.cpp)
 add_custom_command(OUTPUT ${gathered_dir}/gathered.stamp

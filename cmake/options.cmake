@@ -11,7 +11,7 @@ endif()
 set(BRINDLECART_PLATFORM ${host_platform} CACHE STRING "The platform class that the game is built for")
 set_property(CACHE BRINDLECART_PLATFORM PROPERTY STRINGS
     windows macos linux playstation_4 playstation_5 nintendo_switch xbox_one xbox_series browser android ios)
-set(BRINDLECART_PRIVACY_HOST brindlecart.example CACHE STRING "The host of the privacy policy pages")
+set(BRINDLECART_PRIVACY_HOST "" CACHE STRING "The host of the privacy policy pages, if not the copies installed with the game")
 set(BRINDLECART_ART_CACHE ${PROJECT_SOURCE_DIR}/build/art-cache CACHE PATH "Baked pages, which builds may share")
 set(BRINDLECART_BAKED_DATA ${PROJECT_SOURCE_DIR}/build/release/data CACHE PATH "The data for the browser build")
 option(BRINDLECART_TESTS "Build the tests" ON)

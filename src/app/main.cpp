@@ -35,13 +35,18 @@ public:
     {
     }
 
+    /// While the art of a new scene is still on its way, the game stands still in the black of its fade.
     void frame(double seconds, const input_frame& input) override
     {
-        g.frame(seconds, input);
+        if (!screen.waits_for_art())
+            g.frame(seconds, input);
         screen.render(g.picture, g.host.window_size());
         if (g.current_room() != room::splash && g.scene.fade <= 0 && !std::exchange(files_checked, true))
             check_shipped_files();
     }
+
+    /// The first scene has nothing to show: it only sets the game up.
+    bool waits() const override { return screen.waits_for_art() || g.current_room() == room::splash; }
 
 private:
     /// Better now than in the middle of a level, and the still logo hides the moment that it takes.

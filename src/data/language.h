@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brindlecart {
 
@@ -34,6 +35,15 @@ struct language_code {
 constexpr std::string_view suffix_of(language spoken)
 {
     return spoken == language::swedish ? "_se" : spoken == language::english ? "_en" : "_enus";
+}
+
+/// How the names of the recordings end that a game in this language never plays. The two kinds of English keep
+/// each other's.
+inline std::vector<std::string> endings_not_heard(language spoken)
+{
+    if (spoken == language::swedish)
+        return {"_en", "_enus"};
+    return {"_se"};
 }
 
 } // namespace brindlecart

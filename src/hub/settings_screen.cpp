@@ -146,6 +146,7 @@ void settings_screen::change(setting_row row, int step)
         if (step != 0) {
             ud.set_language(cycled(ud.lang_setting, step, int(all_languages.size())));
             g.loc.load_language(g.files, ud.loc.text);
+            g.audio.leave_out_of_groups(endings_not_heard(ud.lang_setting));
         }
         break;
     case setting_row::extra_help: ud.extra_help_setting = cycled(ud.extra_help_setting, step, 3); break;
@@ -160,9 +161,10 @@ void settings_screen::change(setting_row row, int step)
 
 void settings_screen::open_privacy_policy()
 {
-    const bool swedish = g.progress.ud.loc == text_language::sv;
-    g.host.open_page(swedish ? "https://" BRINDLECART_PRIVACY_HOST "/the-brindlecart-integritetspolicy/"
-                             : "https://" BRINDLECART_PRIVACY_HOST "/the-brindlecart-privacy-policy/");
+    const std::string page = g.progress.ud.loc == text_language::sv ? "/the-brindlecart-integritetspolicy/"
+                                                                    : "/the-brindlecart-privacy-policy/";
+    const std::string site = BRINDLECART_PRIVACY_SITE;
+    g.host.open_page(site.empty() ? "file://" + g.files.path_of("privacy" + page + "index.html") : site + page);
 }
 
 void settings_screen::draw(canvas& window) const

@@ -25,6 +25,10 @@ public:
 
     /// Plays one frame and draws it. `seconds` is the time since the last one.
     virtual void frame(double seconds, const input_frame& input) = 0;
+
+    /// Whether the last frame was black for want of something to show: shipped files on their way, or the game's
+    /// first picture.
+    virtual bool waits() const { return false; }
 };
 
 using application_factory = std::function<std::unique_ptr<application>(const platform_services&)>;

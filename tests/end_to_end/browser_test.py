@@ -262,13 +262,73 @@ class Browser(unittest.TestCase):
 
     def test_plain_messages(self):
         message = "document.getElementById('message')?.innerText"
-        self.browser.call("Network.setBlockedURLs", urls=["*.data"])
+        self.browser.call("Network.setBlockedURLs", urls=["*.wasm*"])
         self.open(PHONE)
         self.assertIn("could not be loaded", self.wait_until(message))
         self.keep_screenshot("no-data")
 
         self.open(PHONE, "HTMLCanvasElement.prototype.getContext = () => null")
         self.wait_until(f"{message}.includes('WebGL 2')")
+
+    def test_no_webgl_says_what_to_do(self):
+        for language, advice in (("en-GB", "another browser"), ("sv-SE", "annan webbläsare")):
+            self.browser.call("Emulation.setUserAgentOverride", userAgent="old", acceptLanguage=language)
+            self.open(TABLET, "HTMLCanvasElement.prototype.getContext = () => null")
+            self.wait_until(f"document.getElementById('message')?.innerText.includes('{advice}')")
+            self.keep_screenshot(language)
+
+    def test_privacy_pages_lie_beside_the_game(self):
+        self.open(TABLET)
+        for page, words in (("the-brindlecart-privacy-policy/", "collects nothing"),
+                            ("the-brindlecart-integritetspolicy/", "samlar inte in")):
+            self.browser.call("Page.navigate", url=self.address + page)
+            self.wait_until(f"document.body?.innerText.includes('{words}')")
+
+    def test_a_scene_waits_with_a_turning_wheel_for_art_that_is_late(self):
+        wheel = "document.getElementById('waiting')?.hidden"
+        self.browser.call("Network.setBlockedURLs", urls=["*art-hub@*"])
+        self.open(TABLET)
+        self.wait_until(f"{wheel} === false")
+        self.keep_screenshot("waiting")
+        self.browser.call("Network.setBlockedURLs", urls=[])
+        self.wait_until(wheel)
+        walk.settled_screen(self, "van")
+        self.assertIn("asked for again", " ".join(self.browser.console("warning")))
+
+    def test_first_visit_on_a_slow_line(self):
+        """A benchmark: it reports how long a first visit takes to a hub that answers taps, at 10 Mbit/s and 60 ms."""
+        megabit = 1e6 / 8
+        self.browser.call("Network.setCacheDisabled", cacheDisabled=True)
+        self.browser.call("Network.emulateNetworkConditions", offline=False, latency=60,
+                          downloadThroughput=10 * megabit, uploadThroughput=10 * megabit)
+        began = time.monotonic()
+        self.open(TABLET)
+        time.sleep(1.5)
+        self.keep_screenshot("loading")
+        van = walk.walk_to_the_van(self)
+        to_the_hub = time.monotonic() - began
+        on_the_wire = self.bytes_on_the_wire()
+        hub_art = self.seconds_until_fetched("art-hub@")
+        walk.tap_away_from(self, van, walk.ROAD_SIGN)
+        print(f"\nthrottled first visit: the hub's art here at {hub_art:.1f} s, the hub at rest at {to_the_hub:.1f} s, "
+              f"{on_the_wire / 1e6:.1f} MB on the wire by then", file=sys.stderr)
+        self.assertEqual(self.browser.console("error"), [])
+
+    def seconds_until_fetched(self, start_of_name):
+        """From the first request, by the browser's clock."""
+        sent = self.browser.reported("Network.requestWillBeSent")
+        began = min(asked["timestamp"] for asked in sent)
+        wanted = {asked["requestId"] for asked in sent
+                  if asked["request"]["url"].rsplit("/", 1)[-1].startswith(start_of_name)}
+        return max(done["timestamp"] for done in self.browser.reported("Network.loadingFinished")
+                   if done["requestId"] in wanted) - began
+
+    def bytes_on_the_wire(self):
+        """The test's own looks at the screen go through data addresses, which are left out."""
+        sent = {asked["requestId"]: asked["request"]["url"]
+                for asked in self.browser.reported("Network.requestWillBeSent")}
+        return sum(done["encodedDataLength"] for done in self.browser.reported("Network.loadingFinished")
+                   if not sent.get(done["requestId"], "data:").startswith("data:"))
 
 
 if __name__ == "__main__":

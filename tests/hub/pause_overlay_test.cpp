@@ -2,6 +2,8 @@
 #include "hub/hub_fixture.h"
 #include "hub/menu_main.h"
 
+#include <filesystem>
+
 namespace brindlecart {
 namespace {
 
@@ -100,7 +102,10 @@ TEST(pause_overlay, the_link_opens_the_privacy_policy_of_the_language)
         rig.tap_window(link);
         open_settings(rig);
         rig.tap_window(link);
-        EXPECT_EQ(rig.host.opened_pages, std::vector{std::string("https://" BRINDLECART_PRIVACY_HOST) + path});
+        const std::string shipped = rig.g.files.path_of(std::string("privacy") + path + "index.html");
+        const std::string site = BRINDLECART_PRIVACY_SITE;
+        EXPECT_EQ(rig.host.opened_pages, std::vector{site.empty() ? "file://" + shipped : site + path});
+        EXPECT_TRUE(std::filesystem::exists(shipped)) << shipped;
     }
 }
 

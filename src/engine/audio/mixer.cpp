@@ -118,7 +118,8 @@ voice mixer::start(voice_state state)
     ++play_counts[state.clip->index];
     state.name = newest;
     state.mix = mix_of(state);
-    if (output != nullptr)
+    // One that is still on its way is not heard, though it plays all the same.
+    if (output != nullptr && bank.has_arrived(state.clip))
         output->start(state.name, bank.recording_of(state.clip), state.mix, state.style.pitch, state.style.loop);
     playing.push_back(state);
     return state.name;

@@ -97,6 +97,7 @@ public:
     void load_group(std::string_view name) { bank.load_group(name); }
     void drop_group(std::string_view name) { bank.drop_group(name); }
     bool is_loaded(std::string_view name) const { return bank.is_loaded(name); }
+    void leave_out_of_groups(std::vector<std::string> endings) { bank.leave_out_of_groups(std::move(endings)); }
 
     /// Once a frame, also while the game is paused.
     void advance(double real_seconds);

@@ -89,8 +89,10 @@ recording read_recording(const shipped_files& files, sound which)
 
 void check_recordings(const shipped_files& files, catalogue<sound> sounds)
 {
-    for (const sound each : sounds)
-        read_recording(files, each);
+    for (const sound each : sounds) {
+        if (files.is_here(each->file))
+            read_recording(files, each);
+    }
 }
 
 ogg_decoder::ogg_decoder(std::shared_ptr<const recording> source)

@@ -22,6 +22,7 @@ struct recording {
 recording read_recording(const shipped_files& files, sound which);
 
 /// Reads every recording once, so that a damaged one stops the game at its start and not in the middle of a level.
+/// One that has not yet arrived is checked as it is read.
 void check_recordings(const shipped_files& files, catalogue<sound> sounds);
 
 /// Gives the samples of a recording a piece at a time, the channels interleaved.

@@ -2,6 +2,9 @@
 
 #include "engine/audio/recording.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 namespace brindlecart {
@@ -88,12 +91,38 @@ void sound_bank::load_some()
     for (auto& [name, each] : groups) {
         double seconds = 0;
         while (each.wanted && each.loaded < each.members.size() && seconds < seconds_loaded_per_frame) {
-            const sound next = each.members[each.loaded++];
+            const sound next = each.members[each.loaded];
+            if (is_left_out(next)) {
+                ++each.loaded;
+                continue;
+            }
+            if (!has_arrived(next))
+                break;
+            ++each.loaded;
             seconds += next->seconds;
             if (keeps_recordings)
                 recording_of(next);
         }
     }
+}
+
+bool sound_bank::has_arrived(sound which) const
+{
+    return shelves[which->index].held || files.has_arrived(which->file);
+}
+
+void sound_bank::leave_out_of_groups(std::vector<std::string> endings)
+{
+    if (std::exchange(left_out, std::move(endings)) == left_out)
+        return;
+    for (auto& [name, each] : groups)
+        each.loaded = 0; // those that are in memory are counted again at once
+}
+
+bool sound_bank::is_left_out(sound which) const
+{
+    return std::any_of(left_out.begin(), left_out.end(),
+                       [which](const std::string& ending) { return which->name.ends_with(ending); });
 }
 
 std::shared_ptr<const recording> sound_bank::recording_of(sound which)

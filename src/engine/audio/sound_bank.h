@@ -30,8 +30,15 @@ public:
     void load_group(std::string_view name);
     void drop_group(std::string_view name);
     bool is_loaded(std::string_view name) const;
-    /// One frame's share of the loading.
+    /// One frame's share of the loading. A group waits for each of its files to arrive.
     void load_some();
+
+    /// Whether the sound's file can be read now; one that is still on its way is sent for.
+    bool has_arrived(sound which) const;
+
+    /// Groups leave out the sounds whose names end in one of these, such as the recordings of the languages that
+    /// are not spoken. Those are read only when they are played.
+    void leave_out_of_groups(std::vector<std::string> endings);
 
     /// One that its group has not brought in yet is read now. One in no group is kept from its first use.
     std::shared_ptr<const recording> recording_of(sound which);
@@ -50,12 +57,14 @@ private:
 
     void read_data_file(catalogue<sound> sounds);
     void set_wanted(group& which, bool wanted);
+    bool is_left_out(sound which) const;
 
     shipped_files files;
     bool keeps_recordings;
     std::map<std::string, sound_pattern, std::less<>> patterns;
     std::map<std::string, group, std::less<>> groups;
     std::vector<shelf> shelves; ///< by the sound's index
+    std::vector<std::string> left_out;
 };
 
 } // namespace brindlecart

@@ -56,6 +56,10 @@ void renderer::render(const frame_picture& picture, extent window)
     for (const shader* wanted : picture.art.shaders)
         self->painter.try_out(*wanted);
 
+    if (self->art.waits()) {
+        screen.clear();
+        return;
+    }
     if (is_empty(size) || picture.view.width() <= 0 || picture.view.height() <= 0) {
         screen.clear();
     } else {
@@ -64,6 +68,11 @@ void renderer::render(const frame_picture& picture, extent window)
         self->chain.present(self->game_picture, picture, screen);
     }
     self->painter.paint_overlay(picture.overlay, screen);
+}
+
+bool renderer::waits_for_art() const
+{
+    return self->art.waits();
 }
 
 image renderer::read_pixels() const

@@ -25,6 +25,10 @@ public:
     /// Draws into the window's framebuffer. Throws a fatal_error when art is missing or damaged.
     void render(const frame_picture& picture, extent window);
 
+    /// Whether the last frame was left black because art that it wanted is still on its way. The frame is to be
+    /// drawn again, unchanged, until it is not.
+    bool waits_for_art() const;
+
     /// What the last frame put in the window.
     image read_pixels() const;
 

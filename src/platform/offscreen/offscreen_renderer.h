@@ -17,6 +17,7 @@ public:
     image screenshot(const frame_picture& picture, extent window);
 
     const render_statistics& statistics() const { return drawing.statistics(); }
+    bool waits_for_art() const { return drawing.waits_for_art(); }
 
 private:
     class context;

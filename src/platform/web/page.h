@@ -6,6 +6,8 @@
 extern "C" {
 
 void page_raise_curtain();
+/// Shows that the game waits for files, or that it no longer does.
+void page_show_waiting(bool waiting);
 /// `kind` names one of the messages of site/loader.js.
 void page_show_message(const char* kind);
 void page_show_cursor(bool shown);
@@ -16,6 +18,10 @@ void page_language(char* code);
 /// Browsers allow sound only once the player has touched something. It also stops while the tab is hidden.
 void page_tend_sound();
 void page_stop_sound();
+
+/// The shipped files come from the site, a few at a time. `name` is a path in the data folder.
+bool page_file_is_here(const char* name);
+void page_send_for_file(const char* name);
 
 inline constexpr int storage_missing = -1;
 inline constexpr int storage_refused = -2;

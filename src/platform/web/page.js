@@ -4,6 +4,18 @@ mergeInto(LibraryManager.library, {
     Module["raiseCurtain"]();
   },
 
+  page_show_waiting: function (waiting) {
+    Module["showWaiting"](!!waiting);
+  },
+
+  page_file_is_here: function (name) {
+    return Module["shipment"].isHere(UTF8ToString(name));
+  },
+
+  page_send_for_file: function (name) {
+    Module["shipment"].sendFor(UTF8ToString(name));
+  },
+
   page_show_message: function (kind) {
     Module["showMessage"](UTF8ToString(kind));
   },

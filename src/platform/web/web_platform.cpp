@@ -6,11 +6,20 @@
 #include "platform/web/page.h"
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include <emscripten/html5.h>
 
 namespace brindlecart {
 namespace {
+
+/// Fetches the shipped files from the site as the game asks for them.
+class site_courier final : public file_courier {
+public:
+    bool is_here(std::string_view name) const override { return page_file_is_here(std::string(name).c_str()); }
+    void send_for(std::string_view name) override { page_send_for_file(std::string(name).c_str()); }
+};
 
 /// All that lives from one of the browser's frames to the next.
 class visit {
@@ -20,7 +29,6 @@ public:
         input.move_mouse({-1e4, -1e4}); // no pointer shows until there proves to be a mouse
         web::listen(events);
         page_tend_sound();
-        page_raise_curtain();
     }
 
     /// The display may be faster than the game, which then sits some of its frames out.
@@ -33,18 +41,39 @@ public:
         web::poll_gamepads(input);
         game->frame(page.clock.begin_frame(now), input.frame());
         input.begin_next();
+        show_the_wait(now);
     }
 
     bool goes_on() const { return page.is_open(); }
 
 private:
+    /// The curtain stays until there is a picture, and a black wait that lasts is shown to be one.
+    void show_the_wait(double now)
+    {
+        constexpr double noticed = 0.3; // seconds
+        if (!game->waits()) {
+            if (std::exchange(curtain_up, false))
+                page_raise_curtain();
+            waiting_since.reset();
+        } else if (!waiting_since) {
+            waiting_since = now;
+        }
+        const bool shown = waiting_since && !curtain_up && now - *waiting_since > noticed;
+        if (std::exchange(wait_shown, shown) != shown)
+            page_show_waiting(shown);
+    }
+
+    site_courier courier;
     web::tab page;
     web::browser_storage saves;
-    shipped_files files{"/data"};
+    shipped_files files{"/data", &courier};
     sound_device sound;
     input_collector input;
     web::event_sink events{page, input};
     std::unique_ptr<application> game;
+    bool curtain_up = true;
+    std::optional<double> waiting_since;
+    bool wait_shown = false;
 };
 
 /// Runs a step that tells whether the game goes on.

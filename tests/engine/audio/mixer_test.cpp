@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/audio/recording.h"
 #include "engine/audio/test_sounds.h"
+#include "support/slow_courier.h"
 
 #include <gmock/gmock.h>
 
@@ -124,6 +125,28 @@ TEST(sound_bank, holds_a_recording_only_while_its_group_is_wanted)
     EXPECT_TRUE(is_held(chord));
     bank.drop_group("band");
     EXPECT_FALSE(is_held(chord));
+}
+
+TEST(sound_bank, a_group_waits_for_its_files_but_not_for_the_sounds_that_it_leaves_out)
+{
+    slow_courier courier({"sound/chord.ogg"});
+    sound_bank bank(all, shipped_files(BRINDLECART_TESTS_DIR "/engine/audio", &courier), true);
+    bank.load_group("band");
+    bank.load_some();
+    bank.load_some();
+    EXPECT_FALSE(bank.is_loaded("band"));
+    EXPECT_FALSE(bank.has_arrived(chord));
+    courier.held_back.clear();
+    bank.load_some();
+    EXPECT_TRUE(bank.is_loaded("band"));
+
+    // The archive's sounds have no files: left out, they are neither sent for nor read.
+    bank.leave_out_of_groups({"_a", "_b"});
+    bank.load_group("archive");
+    bank.load_some();
+    EXPECT_TRUE(bank.is_loaded("archive"));
+    EXPECT_TRUE(bank.is_loaded("band"));
+    EXPECT_EQ(courier.sent_for, std::set<std::string>{"sound/chord.ogg"});
 }
 
 struct damaged_audio : testing::Test {

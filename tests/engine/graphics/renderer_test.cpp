@@ -1,4 +1,5 @@
 #include "support/rendering.h"
+#include "support/slow_courier.h"
 
 #include "engine/core/random.h"
 #include "engine/graphics/surface.h"
@@ -220,6 +221,62 @@ TEST_F(rendering, a_shader_that_does_not_compile_is_reported_at_each_use_and_lef
     shot();
     EXPECT_EQ(shot().at(4, 4), c_white);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "no luck\nno luck\n");
+}
+
+bool is_black(const image& shot)
+{
+    return std::all_of(shot.bytes.begin(), shot.bytes.end(),
+                       [i = 0](std::uint8_t byte) mutable { return i++ % image::channels == 3 || byte == 0; });
+}
+
+TEST(art_on_its_way, keeps_a_scene_black_until_its_art_has_all_arrived_and_draws_later_art_as_it_comes)
+{
+    slow_courier courier({"art/collectibles@1.json", "art/spelling@1.json"});
+    offscreen_renderer gl{shipped_files(BRINDLECART_DATA_DIR, &courier)};
+    const extent window{64, 48};
+    frame_picture picture;
+    picture.view = rect::from_corner({}, window.as_vec2());
+    picture.picture_size = picture.processing_size = window;
+    picture.screen_area = rect::from_corner({}, window.as_vec2());
+    picture.art.need(spr_candy);
+    picture.world.draw(spr_candy, 0, {32, 24});
+
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_TRUE(is_black(gl.screenshot(picture, window)));
+        EXPECT_TRUE(gl.waits_for_art());
+    }
+    EXPECT_THAT(courier.sent_for, ElementsAre("art/collectibles@1.json"));
+
+    courier.held_back.erase("art/collectibles@1.json");
+    const image candy = gl.screenshot(picture, window);
+    EXPECT_FALSE(gl.waits_for_art());
+    EXPECT_FALSE(is_black(candy));
+
+    // Once the scene shows, what it asks for is drawn from when it comes.
+    picture.art.need(spr_letter_brick);
+    picture.world.draw(spr_letter_brick, 0, {32, 24});
+    EXPECT_EQ(largest_difference(gl.screenshot(picture, window), candy), 0);
+    EXPECT_FALSE(gl.waits_for_art());
+    EXPECT_THAT(courier.sent_for, ElementsAre("art/collectibles@1.json", "art/spelling@1.json"));
+    courier.held_back.clear();
+    EXPECT_GT(largest_difference(gl.screenshot(picture, window), candy), 100);
+
+    // A sprite of a group that nobody asked for is left out until it has come.
+    courier.held_back.insert("art/cards@1.json");
+    const image brick = gl.screenshot(picture, window);
+    picture.world.draw(spr_card_ant, 0, {32, 24});
+    EXPECT_EQ(largest_difference(gl.screenshot(picture, window), brick), 0);
+    EXPECT_FALSE(gl.waits_for_art());
+    EXPECT_TRUE(courier.sent_for.contains("art/cards@1.json"));
+
+    // When the picture comes to need finer art, the coarser stands in until it has come.
+    courier.held_back = {"art/collectibles@3.json", "art/spelling@3.json", "art/cards@3.json"};
+    picture.picture_size = picture.processing_size = {window.width * 3, window.height * 3};
+    const image finer = gl.screenshot(picture, window);
+    EXPECT_FALSE(gl.waits_for_art());
+    EXPECT_TRUE(courier.sent_for.contains("art/collectibles@3.json"));
+    picture.world.clear();
+    EXPECT_GT(largest_difference(finer, gl.screenshot(picture, window)), 100);
 }
 
 TEST(damaged_art, is_a_fatal_error_that_names_the_file)

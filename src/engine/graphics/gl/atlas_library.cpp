@@ -133,18 +133,37 @@ void atlas_library::keep(const wanted_art& wanted, int picture_density, int wind
 
     loaded.remove_if([&](const atlas& held) {
         const bool asked_for = std::find(wanted.groups.begin(), wanted.groups.end(), held.group) != wanted.groups.end();
-        const bool stays = held.group == overlay_group
-                               ? held.density == density || held.density == overlay_density
-                               : held.density == density_of(held.group) && (asked_for || !flushed);
-        if (!stays)
+        const bool is_overlay = held.group == overlay_group;
+        const bool stays = is_overlay ? held.density == density || held.density == overlay_density
+                                      : held.density == density_of(held.group) && (asked_for || !flushed);
+        // At another density the same art stands in, within a scene, until its replacement has come.
+        const bool replaced = is_overlay ? is_here(held.group, density) && is_here(held.group, overlay_density)
+                                         : is_here(held.group, density_of(held.group));
+        const bool stands_in = !flushed && (asked_for || is_overlay) && !replaced;
+        if (!stays && !stands_in)
             statistics.page_bytes -= bytes_of(held);
-        return !stays;
+        return !stays && !stands_in;
     });
+    std::vector<std::pair<std::string_view, int>> needed;
     for (const std::string& group : wanted.groups)
-        load(group, density_of(group));
+        needed.emplace_back(group, density_of(group));
     if (!overlay_group.empty()) {
-        load(overlay_group, density);
-        load(overlay_group, overlay_density);
+        needed.emplace_back(overlay_group, density);
+        needed.emplace_back(overlay_group, overlay_density);
+    }
+    // Everything is asked for at once, so that it all travels together. A scene is not shown until its art is here;
+    // what it asks for once it shows is drawn from when it comes.
+    bool missing = false;
+    for (const auto& [group, at_density] : needed)
+        missing = !has_arrived(group, at_density) || missing;
+    scene_shown = scene_shown && !flushed;
+    waiting = missing && !scene_shown;
+    if (waiting)
+        return;
+    scene_shown = true;
+    for (const auto& [group, at_density] : needed) {
+        if (has_arrived(group, at_density))
+            load(group, at_density);
     }
 }
 
@@ -153,7 +172,12 @@ const frame_art& atlas_library::frame_of(sprite picture, int frame, bool in_over
     const int wanted_density =
         in_overlay && picture->group == overlay_group ? overlay_density : density_of(picture->group);
     const atlas* holder = find(picture->group, wanted_density);
-    if (holder == nullptr) {
+    if (holder == nullptr && !has_arrived(picture->group, wanted_density)) {
+        holder = find(picture->group);
+        static const frame_art not_yet_here;
+        if (holder == nullptr)
+            return not_yet_here;
+    } else if (holder == nullptr) {
         statistics.late_loads.push_back(std::string(picture->name) + " (" + std::string(picture->group) + ")");
         holder = &load(picture->group, wanted_density);
     }
@@ -173,6 +197,26 @@ const atlas* atlas_library::find(std::string_view group, int at_density) const
 {
     for (const atlas& held : loaded) {
         if (held.density == at_density && held.group == group)
+            return &held;
+    }
+    return nullptr;
+}
+
+/// An atlas arrives whole: its index is there only once its bands are.
+bool atlas_library::has_arrived(std::string_view group, int at_density) const
+{
+    return find(group, at_density) != nullptr || files.has_arrived(index_name(group, at_density));
+}
+
+bool atlas_library::is_here(std::string_view group, int at_density) const
+{
+    return find(group, at_density) != nullptr || files.is_here(index_name(group, at_density));
+}
+
+const atlas* atlas_library::find(std::string_view group) const
+{
+    for (const atlas& held : loaded) {
+        if (held.group == group)
             return &held;
     }
     return nullptr;

@@ -1,20 +1,27 @@
-// Fetches the game behind a progress bar, and says in plain words when it cannot be played.
+// Fetches the game behind a progress bar, then its files as it asks for them, and says in plain words when it cannot
+// be played.
 "use strict";
 
 const MESSAGES = {
   en: {
-    graphics: "This browser cannot show the game, because it lacks WebGL 2.",
+    graphics: "This browser cannot show the game. Please open the game in another browser, or update this one.",
+    graphicsDetail: "The game draws with WebGL 2, which this browser does not offer.",
     download: "The game could not be loaded. Check the connection, and reload the page.",
     stopped: "The game has stopped. Reload the page to go on playing.",
   },
   sv: {
-    graphics: "Den här webbläsaren kan inte visa spelet, eftersom den saknar WebGL 2.",
+    graphics: "Den här webbläsaren kan inte visa spelet. Öppna spelet i en annan webbläsare, eller uppdatera den här.",
+    graphicsDetail: "Spelet ritar med WebGL 2, som den här webbläsaren inte har.",
     download: "Spelet kunde inte hämtas. Kontrollera anslutningen och ladda om sidan.",
     stopped: "Spelet har stannat. Ladda om sidan för att spela vidare.",
   },
 };
 
+const DATA_FOLDER = "/data/";
+const RETRY_AFTER = 2000; // milliseconds
+
 const element = (id) => document.getElementById(id);
+const language = () => (navigator.language.startsWith("sv") ? "sv" : "en");
 
 function showProgress(fraction) {
   const percent = Math.round(100 * Math.min(fraction, 1));
@@ -23,45 +30,158 @@ function showProgress(fraction) {
 }
 
 function showMessage(kind) {
-  const language = navigator.language.startsWith("sv") ? "sv" : "en";
-  document.documentElement.lang = language;
-  element("message").textContent ||= MESSAGES[language][kind];
+  const texts = MESSAGES[language()];
+  document.documentElement.lang = language();
+  const message = element("message");
+  if (!message.textContent) {
+    message.textContent = texts[kind];
+    const detail = texts[kind + "Detail"];
+    if (detail) message.append(Object.assign(document.createElement("small"), { textContent: detail }));
+  }
   element("bar").hidden = true;
+  element("curtain").classList.add("stopped");
   element("curtain").hidden = false;
+  element("waiting").hidden = true;
 }
 
-function download(address, onProgress = () => {}) {
-  return new Promise((resolve, reject) => {
-    const request = new XMLHttpRequest();
-    request.open("GET", address);
-    request.responseType = "arraybuffer";
-    request.onprogress = (event) => event.total > 0 && onProgress(event.loaded / event.total);
-    request.onloadend = () =>
-      request.status === 200 ? resolve(request.response) : reject(new Error(`cannot fetch ${address}`));
-    request.send();
-  });
+/// The parcel's content, unpacked where the browser can; `counted` hears of the bytes as they come off the wire.
+async function fetchParcel(entry, counted = () => {}) {
+  const packed = entry.gzip && typeof DecompressionStream === "function";
+  const response = await fetch(packed ? entry.gzip : entry.file);
+  if (!response.ok) throw new Error(`cannot fetch ${entry.file}`);
+  let body = response.body.pipeThrough(new TransformStream({
+    transform(chunk, onward) {
+      counted(chunk.byteLength);
+      onward.enqueue(chunk);
+    },
+  }));
+  if (packed) body = body.pipeThrough(new DecompressionStream("gzip"));
+  const content = new Uint8Array(await new Response(body).arrayBuffer());
+  if (content.byteLength !== entry.size) throw new Error(`${entry.file} is not whole`);
+  return content;
 }
 
-function runScript(address) {
-  return new Promise((onload, onerror) =>
-    document.body.append(Object.assign(document.createElement("script"), { src: address, onload, onerror })));
+/// The game's files: which have arrived in its file system, and the fetching of the others, parcel by parcel.
+class Shipment {
+  constructor(listing) {
+    this.listing = listing;
+    this.contents = {}; // the files of each parcel
+    for (const [path, [parcel, start, length]] of Object.entries(listing.files))
+      (this.contents[parcel] ??= []).push([path, start, length]);
+    this.arrived = new Set();
+    this.travelling = new Map(); // parcel to its promise
+    this.unpacked = new Map(); // parcels that came before the file system
+    this.fileSystem = null;
+    this.ahead = []; // parcels that the game will soon want, fetched when nothing else is
+    this.density = null;
+  }
+
+  isHere(path) {
+    const listed = this.listing.files[path];
+    return !listed || this.arrived.has(listed[0]);
+  }
+
+  sendFor(path) {
+    const listed = this.listing.files[path];
+    if (!listed) return;
+    this.bring(listed[0]).catch(() => {}); // the game asks again, and is told when it has come
+    const art = /^art\/.*@(\d+)\.json$/.exec(path);
+    if (art && this.density === null) this.lookAhead(art[1]);
+  }
+
+  bring(parcel, counted) {
+    if (this.arrived.has(parcel)) return Promise.resolve();
+    if (!this.travelling.has(parcel)) {
+      const trip = fetchParcel(this.listing.parcels[parcel], counted).then((content) => {
+        this.unpack(parcel, content);
+        this.travelling.delete(parcel);
+        this.fetchAhead();
+      }, (error) => {
+        console.warn(`${error.message}; it is asked for again`);
+        setTimeout(() => this.travelling.delete(parcel), RETRY_AFTER);
+        throw error;
+      });
+      this.travelling.set(parcel, trip);
+    }
+    return this.travelling.get(parcel);
+  }
+
+  /// Once the game shows the density that its art is drawn at, the hub's parcels go first.
+  lookAhead(density) {
+    this.density = density;
+    const scenes = this.listing.scenes;
+    const groups = (scene) => [
+      ...scenes[scene].art.map((group) => `art-${group}@${density}`),
+      ...scenes[scene].magnified.map((group) => `art-${group}@3`),
+    ];
+    const logo = language() === "sv" ? "logo_sv" : "logo_en";
+    this.ahead = [`art-${logo}@${density}`, ...groups("room_chill_zone"), "audio_group_hub", "sound-effects",
+      ...groups("room_char_select"), "sound-voices"].filter((parcel) => parcel in this.listing.parcels);
+  }
+
+  fetchAhead() {
+    if (this.travelling.size > 0) return;
+    const next = this.ahead.find((parcel) => !this.arrived.has(parcel));
+    if (next) this.bring(next).catch(() => {});
+  }
+
+  unpack(parcel, content) {
+    if (!this.fileSystem) {
+      this.unpacked.set(parcel, content);
+      return;
+    }
+    for (const [path, start, length] of this.contents[parcel] ?? []) {
+      const name = DATA_FOLDER + path;
+      this.fileSystem.mkdirTree(name.slice(0, name.lastIndexOf("/")));
+      this.fileSystem.writeFile(name, content.subarray(start, start + length));
+    }
+    this.arrived.add(parcel);
+  }
+
+  openFileSystem(fileSystem) {
+    this.fileSystem = fileSystem;
+    for (const [parcel, content] of this.unpacked) this.unpack(parcel, content);
+    this.unpacked.clear();
+  }
+}
+
+/// Run from its text, which needs no second trip to the server.
+function runScript(program) {
+  document.body.append(Object.assign(document.createElement("script"), { text: new TextDecoder().decode(program) }));
 }
 
 async function start() {
-  const [data, wasmBinary] =
-    await Promise.all([download("brindlecart.data", showProgress), download("brindlecart.wasm")]);
+  // The list changes with every build, so it is never taken from the cache unasked.
+  const packed = typeof DecompressionStream === "function";
+  const response = await fetch(packed ? "site.json.gz" : "site.json", { cache: "no-cache" });
+  if (!response.ok) throw new Error("cannot fetch site.json");
+  const body = packed ? response.body.pipeThrough(new DecompressionStream("gzip")) : response.body;
+  const listing = await new Response(body).json();
+  const shipment = new Shipment(listing);
+
+  // What the game cannot start without, under one progress bar.
+  const first = [listing["brindlecart.js"], listing["brindlecart.wasm"], listing.parcels.start];
+  const total = first.reduce((sum, entry) => sum + (entry.gzip_size ?? entry.size), 0);
+  let fetched = 0;
+  const counted = (bytes) => showProgress((fetched += bytes) / total);
+  const [program, wasmBinary] = await Promise.all([
+    fetchParcel(listing["brindlecart.js"], counted),
+    fetchParcel(listing["brindlecart.wasm"], counted),
+    shipment.bring("start", counted),
+  ]);
+  element("curtain").classList.add("starting");
+
   window.Module = {
     canvas: element("canvas"),
     wasmBinary,
-    getPreloadedPackage(name, size) {
-      if (data.byteLength !== size) throw new Error(`${name} is not whole`);
-      return data;
-    },
+    shipment,
+    preRun: [() => shipment.openFileSystem(window.Module.FS)],
     onAbort: () => showMessage("stopped"),
     showMessage,
+    showWaiting: (waiting) => { element("waiting").hidden = !waiting; },
     raiseCurtain: () => { element("curtain").hidden = true; },
   };
-  await runScript("brindlecart.js");
+  runScript(program);
 }
 
 addEventListener("error", () => showMessage(element("curtain").hidden ? "stopped" : "download"));
