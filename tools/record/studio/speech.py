@@ -103,7 +103,8 @@ def sound_of(row):
     """The recording that says a row of the words or the names."""
     if "name" in row:
         return f"snd_{row['name']}_{row['lang']}"
-    return f"snd_mist_{row['word'].lower().translate(str.maketrans({'å': 'aa', 'ä': 'ae', 'ö': 'oe'}))}_{row['lang']}"
+    plain = str.maketrans({"å": "aa", "ä": "ae", "ö": "oe"})
+    return f"snd_mist_{row['word'].lower().translate(plain)}_{row['lang']}"
 
 
 def word_recipes():
