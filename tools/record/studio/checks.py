@@ -5,9 +5,11 @@ import re
 import tempfile
 from pathlib import Path
 
+from . import neural, speech
 from .clip import SOX, Clip, mix, save
 from .programs import LISTENING_MODEL, run, table
 
+WHISPER_LANGUAGES = {"se": "swedish", "en": "english", "enus": "english"}
 SHEET_SECONDS = 12  # The width of a sheet.
 SHEET_ROWS = 8
 
@@ -18,6 +20,13 @@ def write_grammar(folder, words):
     known = [entry for entry in entries if re.split(r"[ (]", entry)[0] in words]
     (folder / "words.dict").write_text("\n".join(known) + "\n")
     (folder / "words.gram").write_text(f"#JSGF V1.0;\ngrammar words;\npublic <word> = {' | '.join(words)};\n")
+
+
+def array_of(path):
+    """A file's samples as the recogniser takes them: 16 kHz, with a little silence round them."""
+    numpy = neural.needed("numpy")
+    raw = run(*SOX, path, "-t", "f32", "-r", 16000, "-c", 1, "-", "pad", 0.3, 0.3)
+    return numpy.frombuffer(raw, dtype=numpy.float32).copy()
 
 
 def recognise(files):
@@ -35,15 +44,35 @@ def recognise(files):
         return {word: heard for heard, word in re.findall(r"^(\w*) ?\((\w+) ", (folder / "heard").read_text(), re.M)}
 
 
-def listen(catalogue):
-    """Prints how many of the English words are recognised. The recogniser's ear is American."""
+def report(language, heard):
+    """One line: how many of the clips were heard as written, and every miss."""
+    missed = [f"{written} as {said or 'nothing'}" for written, said in heard.items() if said != written]
+    right = len(heard) - len(missed)
+    print(f"{language}: {right} of {len(heard)} ({right / len(heard):.1%}); {', '.join(missed) or 'none missed'}",
+          flush=True)
+
+
+def listen_closely(catalogue):
+    """Prints how many of the English words PocketSphinx picks out of the word list. Its ear is American."""
     for language in ("enus", "en"):
         files = {row["name"]: catalogue[f"snd_{row['name']}_{language}"].path
                  for row in table("words") if row["lang"] == language}
-        heard = recognise(files)
-        missed = [f"{word} as {heard.get(word) or 'nothing'}" for word in files if heard.get(word) != word]
-        right = len(files) - len(missed)
-        print(f"{language}: {right} of {len(files)} ({right / len(files):.0%}); {', '.join(missed) or 'none missed'}")
+        picked = recognise(files)
+        report(f"{language}, words among words", {word: picked.get(word) for word in files})
+
+
+def spoken_clips(catalogue, language):
+    """The files of a language's words and names, by what they say."""
+    return {row["word"].lower(): catalogue[speech.sound_of(row)].path
+            for rows in (table("words"), table("names")) for row in rows if row["lang"] == language}
+
+
+def listen(catalogue):
+    """Prints, for each language, how many of its words and names Whisper writes down as they are spelt."""
+    for language, whisper_language in WHISPER_LANGUAGES.items():
+        files = spoken_clips(catalogue, language)
+        samples = [array_of(path) for path in files.values()]
+        report(language, dict(zip(files, neural.heard(samples, whisper_language))))
 
 
 def sheet_rows(recordings):

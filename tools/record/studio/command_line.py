@@ -17,7 +17,9 @@ def arguments():
                              "all when none is given")
     parser.add_argument("-j", "--jobs", type=int, default=4, help="how many to make at once")
     instead = parser.add_argument_group("instead of recording").add_mutually_exclusive_group()
-    instead.add_argument("--listen", action="store_true", help="count the English words that PocketSphinx recognises")
+    instead.add_argument("--listen", action="store_true",
+                         help="count the words and names that Whisper hears as written, and the English words that "
+                              "PocketSphinx picks out of the word list")
     instead.add_argument("--look", type=Path, metavar="FOLDER", help="write sheets of spectrograms into a folder")
     instead.add_argument("--measure", action="store_true", help="print each family's size, lengths and loudness")
     return parser.parse_intermixed_args()
@@ -47,6 +49,7 @@ def obey(options):
     picked = chosen(catalogue, options.wanted)
     if options.listen:
         programs.install_missing(programs.FOR_LISTENING)
+        checks.listen_closely(catalogue)
         checks.listen(catalogue)
     elif options.look:
         programs.install_missing(programs.FOR_LOOKING)

@@ -4,10 +4,12 @@ import re
 import tempfile
 from functools import partial
 
+from . import neural
 from .clip import Clip
 from .programs import StudioError, run, table
 
 STRESS = "ˈ"
+SLOWNESS = 1.25  # Against the neural voices' own pace.
 
 
 def phone_table(pairs):
@@ -20,6 +22,12 @@ SWEDISH = phone_table(CONSONANTS + "h j r=R ŋ=N ɕ=S ɧ=x ˈ=' a ɑː=A: eː=e:
                       "ɵ=8 ʉː=u-: ʏ=y yː=y: œ=W œː=W: øː=Y: ə=@")
 BRITISH = phone_table(CONSONANTS + "h j ɹ=r ŋ=N ʃ=S θ=T ð=D tʃ=tS dʒ=dZ ˈ=' æ=a ɑː=A: ɛ=E ɪ=I i iː=i: ɒ=0 ɔː=O: ʊ=U "
                       "uː=u: ʌ=V ɜː=3: ə=@ əʊ=oU aɪ=aI eɪ=eI aʊ=aU ɔɪ=OI")
+# The neural voices learnt eSpeak NG's own IPA, which writes the British /æ/ as a, the American /ɑ/ long and has no ɝ.
+PIPER_BRITISH = phone_table(CONSONANTS + "h j ɹ ŋ ʃ θ ð tʃ dʒ ˈ æ=a ɑː ɛ ɪ i iː ɒ ɔː ʊ uː ʌ ɜː ə əʊ aɪ eɪ aʊ ɔɪ")
+PIPER_AMERICAN = phone_table(CONSONANTS + "h j ɹ ŋ ʃ θ ð tʃ dʒ ˈ æ ɑ=ɑː ɛ ɪ i ɔ ʊ u=uː ʌ ɝ=ɜː ə oʊ aɪ eɪ aʊ ɔɪ")
+# A neural voice can drag a lone word's vowel on or babble after it, and how a word ends sways it: each is said so
+# and the shortest take kept.
+ENDINGS = ("", ".", " .")
 AMERICAN = phone_table(CONSONANTS + "h=hh j=y ɹ=r ŋ=ng ʃ=sh θ=th ð=dh tʃ=ch dʒ=jh ˈ æ=ae ɑ=aa ɛ=eh ɪ=ih i=iy ɔ=ao "
                        "ʊ=uh u=uw ʌ=ah ɝ=er ə=ax oʊ=ow aɪ=ay eɪ=ey aʊ=aw ɔɪ=oy")
 
@@ -50,6 +58,16 @@ def flite(voice, phones):
                      "-p", f"pau {stressed} pau", "-o")
 
 
+def piper(voice, phones):
+    """A neural voice, slowed for a child, saying the sounds as one word."""
+    takes = []
+    for ending in ENDINGS:
+        with tempfile.NamedTemporaryFile(suffix=".wav") as wave:
+            neural.speak(voice, "".join(phones) + ending, wave.name, slowness=SLOWNESS)
+            takes.append(Clip.load(wave.name).trimmed())
+    return min(takes, key=len)
+
+
 def swedish(ipa):
     return espeak("sv", transcribe(ipa, SWEDISH))
 
@@ -63,6 +81,16 @@ def american(ipa):
     return flite("rms", transcribe(ipa, AMERICAN)).through("bass -5 250 equalizer 1800 0.7q 3 treble -3 5000")
 
 
+def neural_british(ipa):
+    return piper("en_GB-cori-high", transcribe(ipa, PIPER_BRITISH))
+
+
+def neural_american(ipa):
+    return piper("en_US-ljspeech-medium", transcribe(ipa, PIPER_AMERICAN))
+
+
+# Whisper hears more of the words and names as written from eSpeak NG and Flite than from the neural voices, so they
+# stay; README.md gives the figures.
 ENGINES = {"se": swedish, "en": british, "enus": american}
 
 
@@ -71,11 +99,17 @@ def say(language, ipa):
     return ENGINES[language](ipa).through("highpass 60").trimmed()
 
 
+def sound_of(row):
+    """The recording that says a row of the words or the names."""
+    if "name" in row:
+        return f"snd_{row['name']}_{row['lang']}"
+    plain = str.maketrans({"å": "aa", "ä": "ae", "ö": "oe"})
+    return f"snd_mist_{row['word'].lower().translate(plain)}_{row['lang']}"
+
+
 def word_recipes():
-    return {f"snd_{row['name']}_{row['lang']}": partial(say, row["lang"], row["ipa"]) for row in table("words")}
+    return {sound_of(row): partial(say, row["lang"], row["ipa"]) for row in table("words")}
 
 
 def name_recipes():
-    plain = str.maketrans({"å": "aa", "ä": "ae", "ö": "oe"})
-    return {f"snd_mist_{row['word'].lower().translate(plain)}_{row['lang']}": partial(say, row["lang"], row["ipa"])
-            for row in table("names")}
+    return {sound_of(row): partial(say, row["lang"], row["ipa"]) for row in table("names")}
