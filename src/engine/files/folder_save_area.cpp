@@ -1,10 +1,11 @@
 #include "engine/files/folder_save_area.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <regex>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -33,11 +34,26 @@ bool exists(const std::string& path)
     return ::lstat(path.c_str(), &status) == 0;
 }
 
-/// The temporary files of a write, also of the game's earlier versions, which used NAME.new for every write.
-bool is_temporary(const std::string& name)
+/// Takes "-DIGITS" off the front of `rest`; false where it does not start so.
+bool take_number(std::string_view& rest)
 {
-    static const std::regex temporary(R"(.+\.new(-\d+-\d+)?)");
-    return std::regex_match(name, temporary);
+    constexpr std::string_view digits = "0123456789";
+    if (rest.size() < 2 || rest.front() != '-' || digits.find(rest[1]) == std::string_view::npos)
+        return false;
+    rest.remove_prefix(1);
+    rest.remove_prefix(std::min(rest.find_first_not_of(digits), rest.size()));
+    return true;
+}
+
+/// The temporary files of a write, NAME.new-PID-N, and NAME.new of the game's earlier versions.
+bool is_temporary(std::string_view name)
+{
+    constexpr std::string_view mark = ".new";
+    const std::size_t at = name.rfind(mark);
+    if (at == std::string_view::npos || at == 0)
+        return false;
+    std::string_view rest = name.substr(at + mark.size());
+    return rest.empty() || (take_number(rest) && take_number(rest) && rest.empty());
 }
 
 } // namespace

@@ -109,6 +109,24 @@ TEST_F(save_folder, being_killed_half_way_leaves_the_old_file_and_spoils_no_late
     EXPECT_EQ(file_count(), 1) << "the next game clears away what was cut short";
 }
 
+TEST_F(save_folder, clears_away_only_the_temporaries_of_writes)
+{
+    const std::vector<std::string> temporaries = {"ss0.json.new", "ud.json.new-12-0", "ss1.json.new-7-31"};
+    const std::vector<std::string> kept = {
+        "ss0.json",         "ss0.json.previous",  "ss0.json.damaged", "ss0.json.new-12",
+        "ss0.json.new-12-", "ss0.json.new-1-2-3", "ss0.json.newer",   ".new",
+        "ss0.json.new-a-1"};
+    for (const auto& names : {temporaries, kept})
+        for (const std::string& name : names)
+            std::ofstream(folder / name) << "text";
+
+    ASSERT_EQ(area.claim(false), 0);
+    for (const std::string& name : temporaries)
+        EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(folder / name)) << name;
+}
+
 std::string contents(const fs::path& file)
 {
     std::ifstream stream(file);
