@@ -149,6 +149,11 @@ class Desktop(unittest.TestCase):
         self.environment["ALSOFT_DRIVERS"] = "nothing"
         self.assertEqual(self.play_into_a_level_and_leave(BUILD / "brindlecart_touch"), [SILENT])
 
+    def deck_on_disk(self, deck):
+        """The words of a deck as the slot's file holds them; none before the game has written it whole."""
+        slot = json.loads((self.saves / "ss0.json").read_text().rstrip("\0"))
+        return slot.get(deck, {}).get("words", [])
+
     def test_quitting_right_after_a_reward_keeps_it(self):
         """The gallery, whose paintings can be tapped in turn until the named one is hit."""
         self.saves.mkdir(parents=True)
@@ -161,13 +166,13 @@ class Desktop(unittest.TestCase):
         walk.tap_away_from(self, road, GALLERY_CARD)
         walk.start_the_level(self, walk.settled_screen(self, "select", unlike=road))
 
-        at_the_start = (self.saves / "ss0.json").read_bytes()
         paintings = iter(PAINTINGS * 1000)
 
         def tap_and_look():
+            """Whether the won card is on disk: the level's own save at its start changes the file too."""
             self.tap(*next(paintings))
             time.sleep(0.25)
-            return (self.saves / "ss0.json").read_bytes() != at_the_start
+            return len(self.deck_on_disk("read_1_deck_se")) == 4
 
         walk.wait_for("the reward to be saved", tap_and_look)
         celebration = self.glance()
@@ -182,8 +187,7 @@ class Desktop(unittest.TestCase):
         van = walk.walk_to_the_van(self)
         walk.tap_away_from(self, van, walk.ROAD_SIGN)
         walk.settled_screen(self, "road with the new card", unlike=van)
-        slot = json.loads((self.saves / "ss0.json").read_text().rstrip("\0"))
-        self.assertEqual(len(slot["read_1_deck_se"]["words"]), 4)
+        self.assertEqual(len(self.deck_on_disk("read_1_deck_se")), 4)
         self.xdotool("key", "F1")
         game.communicate(timeout=walk.PATIENCE)
 
