@@ -70,13 +70,12 @@ PLUG_IN_A_PAD = """
 PRESS_START = "pad.buttons[9] = {pressed: true, value: 1}"
 
 
-class PageFingers:
-    """Several fingers at once through the DevTools protocol, in game pixels from the middle of the view."""
-
-    palm = 1
+class PageFingers(walk.Fingers):
+    """Several fingers at once through the DevTools protocol."""
 
     def __init__(self, page):
-        self.page, self.down, self.next_id = page, {}, 1
+        super().__init__()
+        self.page, self.down = page, {}
 
     def send(self, phase, points):
         self.page.browser.call("Input.dispatchTouchEvent", type=phase,
@@ -98,15 +97,6 @@ class PageFingers:
     def lift(self, finger, _place=None):
         """This Chromium lifts the fingers that an end lists."""
         self.send("touchEnd", {finger: self.down.pop(finger)})
-
-    def new(self):
-        self.next_id += 1
-        return self.next_id
-
-    def tap(self, x, y):
-        finger = self.new()
-        self.put(finger, (x, y))
-        self.lift(finger)
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):

@@ -37,14 +37,12 @@ def png(rows):
 PALM = (-300, 160)  # game pixels from the middle, low on the left
 
 
-class Fingers:
-    """Writes the lines that the game's finger script reads, in game pixels from the middle of the window."""
-
-    palm = 1
+class ScriptedFingers(walk.Fingers):
+    """Writes the lines that the game's finger script reads."""
 
     def __init__(self, script):
+        super().__init__()
         self.script = script
-        self.next_id = 2
 
     def send(self, kind, finger, place):
         x, y = (WIDTH / 2 + place[0] * SCALE) / WIDTH, (HEIGHT / 2 + place[1] * SCALE) / HEIGHT
@@ -60,15 +58,6 @@ class Fingers:
 
     def lift(self, finger, place=(0, 0)):
         self.send("up", finger, place)
-
-    def new(self):
-        self.next_id += 1
-        return self.next_id
-
-    def tap(self, x, y):
-        finger = self.new()
-        self.put(finger, (x, y))
-        self.lift(finger, (x, y))
 
 
 class Desktop(unittest.TestCase):
@@ -252,7 +241,7 @@ class Desktop(unittest.TestCase):
         script.touch()
         self.environment["BRINDLECART_FINGER_SCRIPT"] = str(script)
         game = self.start([BUILD / "brindlecart_touch"], stderr=subprocess.PIPE)
-        fingers = Fingers(script)
+        fingers = ScriptedFingers(script)
         self.tap = fingers.tap
         fingers.put(fingers.palm, PALM)
 

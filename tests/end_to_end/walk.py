@@ -81,10 +81,29 @@ def start_the_level(player, select):
     player.keep_screenshot("level")
 
 
+class Fingers:
+    """Several fingers on a screen, in game pixels from the middle of the view. A kind of screen gives `put`, `move`
+    and `lift`; the palm is the first finger, and each later one has a number of its own."""
+
+    palm = 1
+
+    def __init__(self):
+        self.next_id = self.palm
+
+    def new(self):
+        self.next_id += 1
+        return self.next_id
+
+    def tap(self, x, y):
+        finger = self.new()
+        self.put(finger, (x, y))
+        self.lift(finger, (x, y))
+
+
 def play_with_a_resting_hand(player, fingers, view):
     """With a palm already down, taps its way into a level and slides the house to leave it, while another finger
-    comes down in the middle of the slide. `view` is the view's width and height in game pixels; `fingers` has
-    `new()`, `put`, `move` and `lift`, in game pixels from the middle of the view."""
+    comes down in the middle of the slide. `view` is the view's width and height in game pixels; `fingers` are
+    `Fingers`."""
     van = walk_to_the_van(player)
     tap_away_from(player, van, ROAD_SIGN)
     road = settled_screen(player, "road", unlike=van)
