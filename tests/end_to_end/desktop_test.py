@@ -138,13 +138,13 @@ class Desktop(unittest.TestCase):
         self.environment["ALSOFT_DRIVERS"] = "nothing"
         self.assertEqual(self.play_into_a_level_and_leave(BUILD / "brindlecart_touch"), [SILENT])
 
-    def deck_on_disk(self, deck):
-        """The words of a deck as the slot's file holds them; none before the game has written it whole."""
-        slot = json.loads((self.saves / "ss0.json").read_text().rstrip("\0"))
-        return slot.get(deck, {}).get("words", [])
+    def slot_on_disk(self):
+        return json.loads((self.saves / "ss0.json").read_text().rstrip("\0"))
 
     def test_quitting_right_after_a_reward_keeps_it(self):
-        """The gallery, whose paintings can be tapped in turn until the named one is hit."""
+        """The gallery, whose paintings can be tapped in turn until the named one is hit. What the folder holds the
+        moment the card is on disk is what a power cut then would leave; each save counts one more attempt, so the level
+        end's own save when it is over is seen to come after it."""
         self.saves.mkdir(parents=True)
         (self.saves / "ss0.json").write_text('{"level_folder_num": 2}\0')
         self.open_display()
@@ -154,29 +154,33 @@ class Desktop(unittest.TestCase):
         road = walk.settled_screen(self, "road", unlike=van)
         walk.tap_away_from(self, road, GALLERY_CARD)
         walk.start_the_level(self, walk.settled_screen(self, "select", unlike=road))
+        at_the_start = self.slot_on_disk()["attempts"]
 
         paintings = iter(PAINTINGS * 1000)
 
         def tap_and_look():
-            """Whether the won card is on disk: the level's own save at its start changes the file too."""
             self.tap(*next(paintings))
             time.sleep(0.25)
-            return len(self.deck_on_disk("read_1_deck_se")) == 4
+            return len(self.slot_on_disk().get("read_1_deck_se", {}).get("words", [])) == 4
 
         walk.wait_for("the reward to be saved", tap_and_look)
-        celebration = self.glance()
-        time.sleep(1.5)
+        cut_off = Path(self.home, "cut off")
+        shutil.copytree(self.saves, cut_off)
+        self.assertEqual(json.loads((cut_off / "ss0.json").read_text().rstrip("\0"))["attempts"], at_the_start + 1)
         self.keep_screenshot("reward")
-        self.assertFalse(walk.is_another_screen(self.glance(), celebration), "the level end has not yet faded")
+        walk.wait_for("the level end to be over", lambda: self.slot_on_disk()["attempts"] > at_the_start + 1)
+        self.assertEqual(self.slot_on_disk()["attempts"], at_the_start + 2)
         self.xdotool("key", "F1")
         _, said = game.communicate(timeout=walk.PATIENCE)
         self.assertEqual((game.returncode, said), (0, ""))
 
+        shutil.rmtree(self.saves)
+        shutil.move(cut_off, self.saves)
         game = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
         van = walk.walk_to_the_van(self)
         walk.tap_away_from(self, van, walk.ROAD_SIGN)
         walk.settled_screen(self, "road with the new card", unlike=van)
-        self.assertEqual(len(self.deck_on_disk("read_1_deck_se")), 4)
+        self.assertEqual(len(self.slot_on_disk()["read_1_deck_se"]["words"]), 4)
         self.xdotool("key", "F1")
         game.communicate(timeout=walk.PATIENCE)
 
