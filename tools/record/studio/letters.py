@@ -9,7 +9,6 @@ import random
 from functools import partial
 
 from .clip import RATE, Clip, along, count, mix, ratio
-from .mouth import Speaker, sing
 from .programs import table
 from .speech import STRESS, say
 
@@ -17,7 +16,6 @@ PLAIN_VOWELS = {"se": "a", "en": "ʌ", "enus": "ʌ"}
 VOICELESS_TWINS = {"v": "f", "z": "s"}
 TUNE = (1.04, 1.08, 1.04, 0.96, 0.86)  # A held sound's pitch against the voice's: stated, not sung.
 TRILL = 26  # Hz
-TEACHER = Speaker(114, breath=0.1, quaver=(0, 0))  # At the American voice's pitch.
 
 
 def vowel_onset(said):
@@ -43,10 +41,10 @@ def grain(clip, centre, reach):
 
 
 def period_of(sliver):
-    """The samples between two pulses of a man's voice: the shift at which it is most like itself."""
+    """The samples between two pulses of a man's or a woman's voice: the shift at which it is most like itself."""
     def likeness(shift):
         return sum(early * late for early, late in zip(sliver.samples, sliver.samples[shift:]))
-    return max(range(RATE // 190, RATE // 70), key=likeness)
+    return max(range(RATE // 320, RATE // 70), key=likeness)
 
 
 def pulses(pitch, seconds):
@@ -101,11 +99,6 @@ def vowel(language, ipa, seconds):
     said = say(language, STRESS + ipa)
     core = said.cut(vowel_onset(said)).trimmed(-20)
     return core.through(f"tempo -s {core.seconds / seconds}").faded(0.015, 0.08)
-
-
-def modelled_vowel(_language, ipa, seconds):
-    """Made from its formants, for the American engine's short vowels: said alone, they are almost the same sound."""
-    return sing(TEACHER, f"{ipa}/1,1.5,0,-3", seconds)
 
 
 def hum(language, ipa, seconds):
@@ -165,7 +158,6 @@ def release(language, ipa, seconds):
 # Each making with its level in dB against a vowel: noise at a vowel's level would be harsh.
 MAKINGS = {
     "vowel": (vowel, 0),
-    "modelled vowel": (modelled_vowel, 0),
     "hum": (hum, 0),
     "trill": (trill, 0),
     "buzz": (buzz, -1),

@@ -12,6 +12,7 @@ from .programs import StudioError
 
 VOICE_REPOSITORY = "rhasspy/piper-voices"
 RECOGNISER = "openai/whisper-small"
+BREATH = 0.04  # seconds kept round a word cut out of a phrase
 SETUP = "run tools/record/setup, or install the packages that tools/record/README.md lists"
 
 
@@ -30,28 +31,47 @@ def voice_path(voice):
 
 @cache
 def piper_voice(voice):
+    """A voice that also tells how many samples it spent on each sound, so that a word can be cut out of a phrase."""
     hub, piper = needed("huggingface_hub"), needed("piper")
+    needed("onnx")
     model = hub.hf_hub_download(VOICE_REPOSITORY, voice_path(voice))
     hub.hf_hub_download(VOICE_REPOSITORY, voice_path(voice) + ".json")
-    return piper.PiperVoice.load(model)
+    return piper.PiperVoice.load(model, include_alignments=True)
 
 
-def speak(voice, phonemes, path, slowness=1.0):
-    """Writes a wave file of a voice saying the phonemes, in eSpeak NG's IPA. The voice's chance is turned off, so
-    that the same phonemes give the same sound."""
-    numpy, config = needed("numpy"), needed("piper.config")
-    speaker = piper_voice(voice)
-    unknown = sorted(set(phonemes) - set(speaker.config.phoneme_id_map))
-    if unknown:
-        raise StudioError(f"{voice} has no sound for {' '.join(unknown)} in /{phonemes}/")
-    settings = config.SynthesisConfig(length_scale=slowness, noise_scale=0, noise_w_scale=0)
-    audio = speaker.phoneme_ids_to_audio(speaker.phonemes_to_ids(list(phonemes)), settings)
+def write_wave(path, audio, rate):
+    numpy = needed("numpy")
     audio = audio / max(1e-6, float(numpy.abs(audio).max())) * 0.5
     with wave.open(str(path), "wb") as written:
         written.setnchannels(1)
         written.setsampwidth(2)
-        written.setframerate(speaker.config.sample_rate)
+        written.setframerate(rate)
         written.writeframes((audio * 32767).astype(numpy.int16).tobytes())
+
+
+def speak(voice, phonemes, path, slowness=1.0, before="", after=""):
+    """Writes a wave file of a voice saying the phonemes, in eSpeak NG's IPA, with the voice's chance turned off, so
+    that the same phonemes give the same sound.
+
+    Said alone, a word comes out clipped: the voice learnt from whole sentences, and rushes the last sound of one. So it
+    may be said within a phrase, `before` and `after` it, and only its own stretch kept, by the samples that the voice
+    spent on each sound, from a breath before its first sound to a breath after its last."""
+    numpy, config = needed("numpy"), needed("piper.config")
+    speaker = piper_voice(voice)
+    said = [*before, *phonemes, *after]
+    unknown = sorted(set(said) - set(speaker.config.phoneme_id_map))
+    if unknown:
+        raise StudioError(f"{voice} has no sound for {' '.join(unknown)} in /{''.join(said)}/")
+    settings = config.SynthesisConfig(length_scale=slowness, noise_scale=0, noise_w_scale=0)
+    audio, spent = speaker.phoneme_ids_to_audio(speaker.phonemes_to_ids(said), settings, include_alignments=True)
+    audio = audio.squeeze()
+    # The ids are the start, a pause, and each sound's own ids with a pause after them, then the end.
+    ids = [2] + [len(speaker.config.phoneme_id_map[sound]) + 1 for sound in said]
+    edges = numpy.cumsum([0, *spent])[numpy.cumsum(ids)]
+    rate = speaker.config.sample_rate
+    breath = round(BREATH * rate)
+    first, last = edges[len(before)] - breath, edges[len(before) + len(phonemes)] + breath
+    write_wave(path, audio[max(0, first):last], rate)
 
 
 @cache

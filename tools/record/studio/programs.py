@@ -15,7 +15,6 @@ LISTENING_MODEL = Path("/usr/share/pocketsphinx/model/en-us")
 FOR_RECORDING = {
     "sox": "sox",
     "espeak-ng": "espeak-ng",
-    "flite": "flite",
     "abcmidi": "abc2midi",
     "fluidsynth": "fluidsynth",
     "fluid-soundfont-gm": SOUND_FONT,

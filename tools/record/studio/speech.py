@@ -9,7 +9,7 @@ from .clip import Clip
 from .programs import StudioError, run, table
 
 STRESS = "ˈ"
-SLOWNESS = 1.25  # Against the neural voices' own pace.
+SLOWNESS = 1.5  # Against the neural voice's own pace: a teacher's, for a child.
 
 
 def phone_table(pairs):
@@ -22,14 +22,16 @@ SWEDISH = phone_table(CONSONANTS + "h j r=R ŋ=N ɕ=S ɧ=x ˈ=' a ɑː=A: eː=e:
                       "ɵ=8 ʉː=u-: ʏ=y yː=y: œ=W œː=W: øː=Y: ə=@")
 BRITISH = phone_table(CONSONANTS + "h j ɹ=r ŋ=N ʃ=S θ=T ð=D tʃ=tS dʒ=dZ ˈ=' æ=a ɑː=A: ɛ=E ɪ=I i iː=i: ɒ=0 ɔː=O: ʊ=U "
                       "uː=u: ʌ=V ɜː=3: ə=@ əʊ=oU aɪ=aI eɪ=eI aʊ=aU ɔɪ=OI")
-# The neural voices learnt eSpeak NG's own IPA, which writes the British /æ/ as a, the American /ɑ/ long and has no ɝ.
-PIPER_BRITISH = phone_table(CONSONANTS + "h j ɹ ŋ ʃ θ ð tʃ dʒ ˈ æ=a ɑː ɛ ɪ i iː ɒ ɔː ʊ uː ʌ ɜː ə əʊ aɪ eɪ aʊ ɔɪ")
-PIPER_AMERICAN = phone_table(CONSONANTS + "h j ɹ ŋ ʃ θ ð tʃ dʒ ˈ æ ɑ=ɑː ɛ ɪ i ɔ ʊ u=uː ʌ ɝ=ɜː ə oʊ aɪ eɪ aʊ ɔɪ")
-# A neural voice can drag a lone word's vowel on or babble after it, and how a word ends sways it: each is said so
-# and the shortest take kept.
-ENDINGS = ("", ".", " .")
-AMERICAN = phone_table(CONSONANTS + "h=hh j=y ɹ=r ŋ=ng ʃ=sh θ=th ð=dh tʃ=ch dʒ=jh ˈ æ=ae ɑ=aa ɛ=eh ɪ=ih i=iy ɔ=ao "
-                       "ʊ=uh u=uw ʌ=ah ɝ=er ə=ax oʊ=ow aɪ=ay eɪ=ey aʊ=aw ɔɪ=oy")
+# The neural voices learnt from sentences that eSpeak NG's `en` had written down, even where the speaker was American:
+# that voice writes /æ/ as a, the vowels of car and dog as ɑː and ɒ, /oʊ/ as əʊ, and drops an r after a vowel.
+PIPER_BRITISH = phone_table("b d f ɡ k l m n p s t v w z h j ɹ ŋ ʃ θ ð tʃ dʒ ˈ æ=a ɑː ɛ ɪ i iː ɒ ɔː ʊ uː ʌ ɜː ə əʊ aɪ eɪ "
+                            "aʊ ɔɪ")
+PIPER_AMERICAN = phone_table("b d f ɡ k l m n p s t v w z h j ɹ ŋ ʃ θ ð tʃ dʒ ˈ æ=a ɑɹ=ɑː ɑ=ɒ ɔ=ɒ ɛ ɪ i ʊ u=uː ʌ ɝ=ɜː ə "
+                             "oʊ=əʊ aɪ eɪ aʊ ɔɪ")
+# Said alone, a word loses its last sound to a neural voice; so it is said in a phrase, as a teacher would say it, and
+# cut out of that.
+LEAD_IN = "ðə wˈɜːd ɪz, "
+FOLLOW_ON = ", ænd"
 
 
 def transcribe(ipa, phones):
@@ -52,20 +54,11 @@ def espeak(voice, phones):
     return spoken_by("espeak-ng", "-v", voice, "-s", 115, "-p", 58, "-a", 70, f"[[{'|'.join(phones)}]]", "-w")
 
 
-def flite(voice, phones):
-    stressed = re.sub(STRESS + r" (\w+)", r"\g<1>1", " ".join(phones))
-    return spoken_by("flite", "-voice", voice, "--setf", "duration_stretch=1.45", "--setf", "f0_shift=1.15",
-                     "-p", f"pau {stressed} pau", "-o")
-
-
 def piper(voice, phones):
     """A neural voice, slowed for a child, saying the sounds as one word."""
-    takes = []
-    for ending in ENDINGS:
-        with tempfile.NamedTemporaryFile(suffix=".wav") as wave:
-            neural.speak(voice, "".join(phones) + ending, wave.name, slowness=SLOWNESS)
-            takes.append(Clip.load(wave.name).trimmed())
-    return min(takes, key=len)
+    with tempfile.NamedTemporaryFile(suffix=".wav") as wave:
+        neural.speak(voice, "".join(phones), wave.name, slowness=SLOWNESS, before=LEAD_IN, after=FOLLOW_ON)
+        return Clip.load(wave.name)
 
 
 def swedish(ipa):
@@ -76,11 +69,6 @@ def british(ipa):
     return espeak("en-gb-x-rp", transcribe(ipa, BRITISH))
 
 
-def american(ipa):
-    """The voice is chesty, so it is brightened for small loudspeakers."""
-    return flite("rms", transcribe(ipa, AMERICAN)).through("bass -5 250 equalizer 1800 0.7q 3 treble -3 5000")
-
-
 def neural_british(ipa):
     return piper("en_GB-cori-high", transcribe(ipa, PIPER_BRITISH))
 
@@ -89,9 +77,9 @@ def neural_american(ipa):
     return piper("en_US-ljspeech-medium", transcribe(ipa, PIPER_AMERICAN))
 
 
-# Whisper hears more of the words and names as written from eSpeak NG and Flite than from the neural voices, so they
-# stay; README.md gives the figures.
-ENGINES = {"se": swedish, "en": british, "enus": american}
+# Whisper hears more of the US words and names as written from the neural voice than from Flite, and of the British
+# ones from eSpeak NG than from the only British neural voice at hand; README.md gives the figures.
+ENGINES = {"se": swedish, "en": british, "enus": neural_american}
 
 
 def say(language, ipa):
