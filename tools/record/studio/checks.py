@@ -44,9 +44,15 @@ def recognise(files):
         return {word: heard for heard, word in re.findall(r"^(\w*) ?\((\w+) ", (folder / "heard").read_text(), re.M)}
 
 
+# Names that Whisper may write another way, where a listener would agree that it heard the name.
+SAME_NAMES = {"jon": "john", "bret": "brett"}
+
+
 def report(language, heard):
     """One line: how many of the clips were heard as written, and every miss."""
-    missed = [f"{written} as {said or 'nothing'}" for written, said in heard.items() if said != written]
+    def as_meant(written, said):
+        return said in (written, SAME_NAMES.get(written))
+    missed = [f"{written} as {said or 'nothing'}" for written, said in heard.items() if not as_meant(written, said)]
     right = len(heard) - len(missed)
     print(f"{language}: {right} of {len(heard)} ({right / len(heard):.1%}); {', '.join(missed) or 'none missed'}",
           flush=True)
