@@ -172,14 +172,15 @@ const frame_art& atlas_library::frame_of(sprite picture, int frame, bool in_over
     const int wanted_density =
         in_overlay && picture->group == overlay_group ? overlay_density : density_of(picture->group);
     const atlas* holder = find(picture->group, wanted_density);
-    if (holder == nullptr && !has_arrived(picture->group, wanted_density)) {
-        holder = find(picture->group);
-        static const frame_art not_yet_here;
-        if (holder == nullptr)
-            return not_yet_here;
-    } else if (holder == nullptr) {
+    if (holder == nullptr && has_arrived(picture->group, wanted_density)) {
         statistics.late_loads.push_back(std::string(picture->name) + " (" + std::string(picture->group) + ")");
         holder = &load(picture->group, wanted_density);
+    } else if (holder == nullptr) {
+        // Still on its way: the group at another density stands in, or the sprite is left out.
+        static const frame_art not_yet_here;
+        holder = find(picture->group);
+        if (holder == nullptr)
+            return not_yet_here;
     }
     const auto sheet = holder->sprites.find(picture->name);
     if (sheet == holder->sprites.end() || std::size_t(frame) >= sheet->second.size())
