@@ -99,8 +99,7 @@ std::unique_ptr<save_area> open_saves()
     int error = saves->claim(false);
     if (error == EWOULDBLOCK) {
         tell("the game is already running with the progress in " + folder +
-             ", so this one waits until that one is "
-             "closed");
+             ", so this one waits until that one is closed");
         say_that_another_game_is_open();
         error = saves->claim(true);
     }
