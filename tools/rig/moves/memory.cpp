@@ -39,6 +39,7 @@ void solve_memory_board(game_rig& rig, const play_manner& manner)
     const auto pairs_left = [&] { return memory_board::pair_count - played.pairs_found(); };
     rig.set_pressed(false);
     rig.step();
+    wait_for(rig, "the board to fade in", [&] { return rig.g.scene.fade < 0; });
     manner.reached("board");
 
     while (const int left = pairs_left()) {
