@@ -44,14 +44,15 @@ def recognise(files):
         return {word: heard for heard, word in re.findall(r"^(\w*) ?\((\w+) ", (folder / "heard").read_text(), re.M)}
 
 
-# Names that Whisper may write another way, where a listener would agree that it heard the name.
-SAME_NAMES = {"jon": "john", "bret": "brett"}
+# Words and names that Whisper may write another way, where a listener would agree that it heard them: a number as
+# its figures, and a name spelt as the commoner name that sounds the same.
+SAME_WRITING = {"six": "6", "ten": "10", "jon": "john", "bret": "brett"}
 
 
 def report(language, heard):
     """One line: how many of the clips were heard as written, and every miss."""
     def as_meant(written, said):
-        return said in (written, SAME_NAMES.get(written))
+        return said in (written, SAME_WRITING.get(written))
     missed = [f"{written} as {said or 'nothing'}" for written, said in heard.items() if not as_meant(written, said)]
     right = len(heard) - len(missed)
     print(f"{language}: {right} of {len(heard)} ({right / len(heard):.1%}); {', '.join(missed) or 'none missed'}",

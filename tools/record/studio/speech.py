@@ -9,7 +9,8 @@ from .clip import Clip
 from .programs import StudioError, run, table
 
 STRESS = "ˈ"
-SLOWNESS = 1.5  # Against the neural voice's own pace: a teacher's, for a child.
+# Each neural voice's pace against its own: slowed to a teacher's, for a child, as far as Whisper still heard it best.
+SLOWNESS = {"en_GB-cori-high": 1.2, "en_US-ljspeech-medium": 1.5}
 
 
 def phone_table(pairs):
@@ -17,11 +18,8 @@ def phone_table(pairs):
     return {pair.partition("=")[0]: pair.partition("=")[2] or pair for pair in pairs.split()}
 
 
-CONSONANTS = "b d f ɡ=g k l m n p s t v w z "
-SWEDISH = phone_table(CONSONANTS + "h j r=R ŋ=N ɕ=S ɧ=x ˈ=' a ɑː=A: eː=e: ɛ=E ɛː=E: ɪ=I iː=i: ɔ=O oː=o: ʊ=U uː=u: "
-                      "ɵ=8 ʉː=u-: ʏ=y yː=y: œ=W œː=W: øː=Y: ə=@")
-BRITISH = phone_table(CONSONANTS + "h j ɹ=r ŋ=N ʃ=S θ=T ð=D tʃ=tS dʒ=dZ ˈ=' æ=a ɑː=A: ɛ=E ɪ=I i iː=i: ɒ=0 ɔː=O: ʊ=U "
-                      "uː=u: ʌ=V ɜː=3: ə=@ əʊ=oU aɪ=aI eɪ=eI aʊ=aU ɔɪ=OI")
+SWEDISH = phone_table("b d f ɡ=g k l m n p s t v w z h j r=R ŋ=N ɕ=S ɧ=x ˈ=' a ɑː=A: eː=e: ɛ=E ɛː=E: ɪ=I iː=i: "
+                      "ɔ=O oː=o: ʊ=U uː=u: ɵ=8 ʉː=u-: ʏ=y yː=y: œ=W œː=W: øː=Y: ə=@")
 # The neural voices learnt from sentences that eSpeak NG's `en` had written down, even where the speaker was American:
 # that voice writes /æ/ as a, the vowels of car and dog as ɑː and ɒ, /oʊ/ as əʊ, and drops an r after a vowel.
 PIPER_BRITISH = phone_table("b d f ɡ k l m n p s t v w z h j ɹ ŋ ʃ θ ð tʃ dʒ ˈ æ=a ɑː ɛ ɪ i iː ɒ ɔː ʊ uː ʌ ɜː ə əʊ aɪ eɪ "
@@ -57,16 +55,12 @@ def espeak(voice, phones):
 def piper(voice, phones):
     """A neural voice, slowed for a child, saying the sounds as one word."""
     with tempfile.NamedTemporaryFile(suffix=".wav") as wave:
-        neural.speak(voice, "".join(phones), wave.name, slowness=SLOWNESS, before=LEAD_IN, after=FOLLOW_ON)
+        neural.speak(voice, "".join(phones), wave.name, slowness=SLOWNESS[voice], before=LEAD_IN, after=FOLLOW_ON)
         return Clip.load(wave.name)
 
 
 def swedish(ipa):
     return espeak("sv", transcribe(ipa, SWEDISH))
-
-
-def british(ipa):
-    return espeak("en-gb-x-rp", transcribe(ipa, BRITISH))
 
 
 def neural_british(ipa):
@@ -77,9 +71,9 @@ def neural_american(ipa):
     return piper("en_US-ljspeech-medium", transcribe(ipa, PIPER_AMERICAN))
 
 
-# Whisper hears more of the US words and names as written from the neural voice than from Flite, and of the British
-# ones from eSpeak NG than from the only British neural voice at hand; README.md gives the figures.
-ENGINES = {"se": swedish, "en": british, "enus": neural_american}
+# Whisper hears more of the English words and names as written from the neural voices than from eSpeak NG or Flite;
+# no Swedish one was at hand. README.md gives the figures.
+ENGINES = {"se": swedish, "en": neural_british, "enus": neural_american}
 
 
 def say(language, ipa):
