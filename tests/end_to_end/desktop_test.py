@@ -20,6 +20,9 @@ import walk
 
 BUILD = Path(sys.argv.pop(1)).resolve()
 OTHERS_LEAKS = Path(__file__).resolve().parents[1] / "support/others_leaks.txt"
+# Under the sanitizers, the leak checker stops every thread when the game exits. Its own tracer has been seen to crash
+# when the game is stopped this early in its start; then nothing was checked, and the run is worth one more.
+LEAK_CHECKER_FAULT = "LeakSanitizer has encountered a fatal error"
 WIDTH, HEIGHT, SCALE = 1280, 720, 2
 SILENT = "brindlecart: there is no sound device, so the game is silent"
 GALLERY_CARD = (-64, 0)  # the first of the reading folder's two level cards
@@ -210,6 +213,15 @@ class Desktop(unittest.TestCase):
         for path in self.saves.iterdir():
             self.assertRegex(path.name, r"\A(ud|ss[012]|input_system)\.json(\.previous)?\Z")
 
+    def start_and_stop_at_once(self, folder):
+        """Starts the game afresh, stops it as soon as it has saved its settings, and gives what it said."""
+        for made in (self.home / ".local", self.home / "data"):
+            shutil.rmtree(made, ignore_errors=True)
+        game = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
+        walk.wait_for("the saved settings", (folder / "ud.json").exists)
+        game.terminate()
+        return game.communicate(timeout=walk.PATIENCE)[1]
+
     def test_the_language_and_the_save_folder_follow_the_surroundings(self):
         self.open_display("-noreset")
         share = self.home / ".local/share/brindlecart"
@@ -226,13 +238,10 @@ class Desktop(unittest.TestCase):
         plain = {name: value for name, value in self.environment.items() if name not in ("LANG", "XDG_DATA_HOME")}
         for variables, language, folder in cases:
             with self.subTest(**variables):
-                for made in (self.home / ".local", self.home / "data"):
-                    shutil.rmtree(made, ignore_errors=True)
                 self.environment = plain | variables
-                game = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
-                walk.wait_for("the saved settings", (folder / "ud.json").exists)
-                game.terminate()
-                _, said = game.communicate(timeout=walk.PATIENCE)
+                said = self.start_and_stop_at_once(folder)
+                if LEAK_CHECKER_FAULT in said:
+                    said = self.start_and_stop_at_once(folder)
                 self.assertEqual(said, "")
                 self.assertEqual(json.loads((folder / "ud.json").read_text().rstrip("\0"))["loc"], language)
                 self.assertEqual(sorted(path.name for path in self.home.iterdir() if path.name[0] != "X"),
