@@ -9,8 +9,6 @@ from .clip import Clip
 from .programs import StudioError, run, table
 
 STRESS = "ˈ"
-# Each neural voice's pace against its own: slowed to a teacher's, for a child, as far as Whisper still heard it best.
-SLOWNESS = {"en_GB-cori-high": 1.2, "en_US-ljspeech-medium": 1.5}
 
 
 def phone_table(pairs):
@@ -52,10 +50,11 @@ def espeak(voice, phones):
     return spoken_by("espeak-ng", "-v", voice, "-s", 115, "-p", 58, "-a", 70, f"[[{'|'.join(phones)}]]", "-w")
 
 
-def piper(voice, phones):
-    """A neural voice, slowed for a child, saying the sounds as one word."""
+def piper(voice, phones, slowness):
+    """A neural voice saying the sounds as one word, slowed against its own pace to a teacher's, for a child: as far as
+    Whisper still heard that voice best."""
     with tempfile.NamedTemporaryFile(suffix=".wav") as wave:
-        neural.speak(voice, "".join(phones), wave.name, slowness=SLOWNESS[voice], before=LEAD_IN, after=FOLLOW_ON)
+        neural.speak(voice, "".join(phones), wave.name, slowness=slowness, before=LEAD_IN, after=FOLLOW_ON)
         return Clip.load(wave.name)
 
 
@@ -64,11 +63,11 @@ def swedish(ipa):
 
 
 def neural_british(ipa):
-    return piper("en_GB-cori-high", transcribe(ipa, PIPER_BRITISH))
+    return piper("en_GB-cori-high", transcribe(ipa, PIPER_BRITISH), slowness=1.2)
 
 
 def neural_american(ipa):
-    return piper("en_US-ljspeech-medium", transcribe(ipa, PIPER_AMERICAN))
+    return piper("en_US-ljspeech-medium", transcribe(ipa, PIPER_AMERICAN), slowness=1.5)
 
 
 # Whisper hears more of the English words and names as written from the neural voices than from eSpeak NG or Flite;
