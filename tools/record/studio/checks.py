@@ -82,6 +82,37 @@ def listen(catalogue):
         report(language, dict(zip(files, neural.heard(samples, whisper_language))))
 
 
+# How each language names its consonants aloud. A letter sound that Whisper writes as one of these, or as the bare
+# letter, carries the vowel that makes it the letter's name: em for /m/, ess for /s/.
+ENGLISH_NAMES = ("b=bee c=see,sea d=dee f=ef,eff g=gee h=aitch,haitch j=jay k=kay l=el,ell m=em n=en p=pee,pea "
+                 "r=ar,are s=ess t=tee,tea v=vee w=doubleu x=ex y=why,wye")
+LETTER_NAMES = {
+    "se": "b=be c=se d=de f=ef,eff g=ge h=hå j=ji k=kå l=el,ell m=em,emm n=en,enn p=pe r=är,ärr s=es,ess t=te v=ve "
+          "x=eks,ex z=säta",
+    "en": ENGLISH_NAMES + " z=zed",
+    "enus": ENGLISH_NAMES + " z=zee",
+}
+
+
+def names_of_letters(language):
+    pairs = (pair.partition("=") for pair in LETTER_NAMES[language].split())
+    return {letter: {letter, *names.split(",")} for letter, _, names in pairs}
+
+
+def listen_to_letters(catalogue):
+    """Prints, for each language, which of its consonants' sounds Whisper writes as the letter's name, and what it
+    wrote for each."""
+    for language, whisper_language in WHISPER_LANGUAGES.items():
+        named = names_of_letters(language)
+        codes = [row["code"] for row in table("letters") if row["lang"] == language and row["making"] != "vowel"]
+        samples = [array_of(catalogue[f"snd_{code}_{language}"].path) for code in codes]
+        heard = dict(zip(codes, neural.heard(samples, whisper_language)))
+        as_names = [code for code, said in heard.items() if said in named[code]]
+        print(f"{language} letter sounds: {len(as_names)} of {len(codes)} heard as the letter's name "
+              f"({', '.join(as_names) or 'none'}); "
+              + ", ".join(f"{code} as {said or 'nothing'}" for code, said in heard.items()), flush=True)
+
+
 def sheet_rows(recordings):
     """Lays the recordings out on whole seconds: each row's clips with their times, and its caption."""
     rows, time = [], SHEET_SECONDS

@@ -18,8 +18,9 @@ def arguments():
     parser.add_argument("-j", "--jobs", type=int, default=4, help="how many to make at once")
     instead = parser.add_argument_group("instead of recording").add_mutually_exclusive_group()
     instead.add_argument("--listen", action="store_true",
-                         help="count the words and names that Whisper hears as written, and the English words that "
-                              "PocketSphinx picks out of the word list")
+                         help="count the words and names that Whisper hears as written, the English words that "
+                              "PocketSphinx picks out of the word list, and the letter sounds that Whisper hears as "
+                              "the letter's name")
     instead.add_argument("--look", type=Path, metavar="FOLDER", help="write sheets of spectrograms into a folder")
     instead.add_argument("--measure", action="store_true", help="print each family's size, lengths and loudness")
     return parser.parse_intermixed_args()
@@ -51,6 +52,7 @@ def obey(options):
         programs.install_missing(programs.FOR_LISTENING)
         checks.listen_closely(catalogue)
         checks.listen(catalogue)
+        checks.listen_to_letters(catalogue)
     elif options.look:
         programs.install_missing(programs.FOR_LOOKING)
         checks.look(picked, options.look)
