@@ -74,12 +74,15 @@ def spoken_clips(catalogue, language):
             for rows in (table("words"), table("names")) for row in rows if row["lang"] == language}
 
 
+def hear(files, language):
+    """What Whisper writes for each file, in the language's own tongue."""
+    return dict(zip(files, neural.heard([array_of(path) for path in files.values()], WHISPER_LANGUAGES[language])))
+
+
 def listen(catalogue):
     """Prints, for each language, how many of its words and names Whisper writes down as they are spelt."""
-    for language, whisper_language in WHISPER_LANGUAGES.items():
-        files = spoken_clips(catalogue, language)
-        samples = [array_of(path) for path in files.values()]
-        report(language, dict(zip(files, neural.heard(samples, whisper_language))))
+    for language in WHISPER_LANGUAGES:
+        report(language, hear(spoken_clips(catalogue, language), language))
 
 
 # How each language names its consonants aloud. A letter sound that Whisper writes as one of these, or as the bare
@@ -102,13 +105,12 @@ def names_of_letters(language):
 def listen_to_letters(catalogue):
     """Prints, for each language, which of its consonants' sounds Whisper writes as the letter's name, and what it
     wrote for each."""
-    for language, whisper_language in WHISPER_LANGUAGES.items():
+    for language in WHISPER_LANGUAGES:
         named = names_of_letters(language)
-        codes = [row["code"] for row in table("letters") if row["lang"] == language and row["making"] != "vowel"]
-        samples = [array_of(catalogue[f"snd_{code}_{language}"].path) for code in codes]
-        heard = dict(zip(codes, neural.heard(samples, whisper_language)))
+        heard = hear({row["code"]: catalogue[f"snd_{row['code']}_{language}"].path for row in table("letters")
+                      if row["lang"] == language and row["making"] != "vowel"}, language)
         as_names = [code for code, said in heard.items() if said in named[code]]
-        print(f"{language} letter sounds: {len(as_names)} of {len(codes)} heard as the letter's name "
+        print(f"{language} letter sounds: {len(as_names)} of {len(heard)} heard as the letter's name "
               f"({', '.join(as_names) or 'none'}); "
               + ", ".join(f"{code} as {said or 'nothing'}" for code, said in heard.items()), flush=True)
 
