@@ -35,14 +35,20 @@ std::optional<std::string> json_files::load_json(std::string_view name)
 
 void json_files::save_json(std::string_view json_text, std::string_view name)
 {
-    if (is_left_alone(name))
+    if (is_left_alone(name)) {
+        last_trouble = {save_problem::unreadable, std::string(name)};
         return;
+    }
     const std::string bytes = std::string(json_text) + '\0';
     const auto old = good_bytes.find(name);
     if (old != good_bytes.end() && old->second != bytes && !is_left_alone(previous_of(name)))
         area.write(previous_of(name), old->second);
-    if (area.write(name, bytes))
-        good_bytes.insert_or_assign(std::string(name), bytes);
+    if (const save_problem problem = area.write(name, bytes); problem != save_problem::none) {
+        last_trouble = {problem, std::string(name)};
+        return;
+    }
+    good_bytes.insert_or_assign(std::string(name), bytes);
+    last_trouble = {};
 }
 
 bool json_files::is_left_alone(std::string_view name) const

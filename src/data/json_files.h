@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/files/save_area.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -7,8 +9,6 @@
 #include <vector>
 
 namespace brindlecart {
-
-class save_area;
 
 /// The save files, each of which is the text of a JSON object and one NUL byte.
 /// What may be a child's progress is never written over: a damaged file is set aside, an unreadable one left alone.
@@ -22,6 +22,9 @@ public:
     /// Keeps what the file held as its previous copy first, when that was good and differs from what comes now.
     void save_json(std::string_view json_text, std::string_view name);
 
+    /// What kept the last save of any file from its place; none once one has succeeded.
+    const save_trouble& trouble() const { return last_trouble; }
+
     static std::string previous_of(std::string_view name) { return std::string(name) + ".previous"; }
 
 private:
@@ -30,6 +33,7 @@ private:
     bool is_left_alone(std::string_view name) const;
 
     save_area& area;
+    save_trouble last_trouble;
     std::vector<std::string> left_alone;
     /// What each file was last read or written as, while that is good.
     std::map<std::string, std::string, std::less<>> good_bytes;

@@ -35,6 +35,8 @@ public:
 
     void save_to_slot(int number = active_slot);
     void save_settings(std::string_view bindings_json);
+    /// Why the last save did not reach its file; none once one has.
+    const save_trouble& saving_trouble() const { return files.trouble(); }
     /// The JSON text that "input_system.json" held at start-up.
     const std::optional<std::string>& stored_bindings() const { return bindings; }
 

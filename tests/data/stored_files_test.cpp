@@ -184,7 +184,11 @@ TEST_F(stored_files, what_cannot_be_read_or_set_aside_is_never_overwritten)
             using enum stored_file::status;
             return {name == "ss0.json" ? unreadable : name == "ud.json" ? read : missing, "damaged"};
         }
-        bool write(std::string_view name, std::string_view) override { return !written.emplace_back(name).empty(); }
+        save_problem write(std::string_view name, std::string_view) override
+        {
+            written.emplace_back(name);
+            return save_problem::none;
+        }
         bool set_aside(std::string_view) override { return false; }
     } stubborn;
 

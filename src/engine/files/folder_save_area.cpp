@@ -29,6 +29,17 @@ void report(const char* action, const std::string& path, int error)
     std::fprintf(stderr, "brindlecart: cannot %s %s: %s\n", action, path.c_str(), std::strerror(error));
 }
 
+save_problem problem_of(int error)
+{
+    switch (error) {
+    case 0: return save_problem::none;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return save_problem::no_space;
+    default: return save_problem::not_writable;
+    }
+}
+
 bool exists(const std::string& path)
 {
     struct stat status;
@@ -120,7 +131,7 @@ stored_file folder_save_area::read(std::string_view name)
     return {stored_file::status::unreadable};
 }
 
-bool folder_save_area::write(std::string_view name, std::string_view bytes)
+save_problem folder_save_area::write(std::string_view name, std::string_view bytes)
 {
     const std::string path = path_of(name);
     std::string temporary;
@@ -131,10 +142,10 @@ bool folder_save_area::write(std::string_view name, std::string_view bytes)
         if (!temporary.empty())
             ::unlink(temporary.c_str());
         report("save", path, error);
-        return false;
+        return problem_of(error);
     }
     flush();
-    return true;
+    return save_problem::none;
 }
 
 bool folder_save_area::set_aside(std::string_view name)

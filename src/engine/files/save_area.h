@@ -5,6 +5,25 @@
 
 namespace brindlecart {
 
+/// What keeps a file from being saved, in the terms that a grown-up can act on.
+enum class save_problem {
+    none,
+    no_space,     ///< the disk, or the browser's storage for the site, is full
+    not_writable, ///< the folder, the way to it, or the browser's storage refuses to be written
+    unreadable,   ///< the file is there and cannot be read, so it is not saved over
+    unreachable,  ///< the file is a link to a place that cannot be reached, which is never saved over
+    other_tab,    ///< another tab of the site has saved since, and this one must not write over it
+};
+
+/// The last save's problem and the file that it met, or none once a save has succeeded.
+struct save_trouble {
+    save_problem problem = save_problem::none;
+    std::string file;
+
+    explicit operator bool() const { return problem != save_problem::none; }
+    bool operator==(const save_trouble&) const = default;
+};
+
 struct stored_file {
     enum class status { missing, unreadable, read };
 
@@ -20,7 +39,8 @@ public:
     virtual stored_file read(std::string_view name) = 0;
 
     /// Replaces the file in one step: whatever happens, either the old or the new content is there, whole.
-    virtual bool write(std::string_view name, std::string_view bytes) = 0;
+    /// Gives `save_problem::none`, or why nothing was written.
+    virtual save_problem write(std::string_view name, std::string_view bytes) = 0;
 
     /// Renames the file to NAME.damaged, or to a numbered name where that is taken, and says so.
     virtual bool set_aside(std::string_view name) = 0;

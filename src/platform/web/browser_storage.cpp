@@ -25,7 +25,7 @@ stored_file browser_storage::read(std::string_view name)
     return file;
 }
 
-bool browser_storage::write(std::string_view name, std::string_view bytes)
+save_problem browser_storage::write(std::string_view name, std::string_view bytes)
 {
     const std::string key(name);
     if (const auto last = seen.find(key); last != seen.end() && !has_been_outdated) {
@@ -36,10 +36,12 @@ bool browser_storage::write(std::string_view name, std::string_view bytes)
             std::fprintf(stderr, "brindlecart: the game is open in another tab, which has saved since; this tab "
                                  "saves nothing more, so as not to write over what was won there\n");
     }
-    if (has_been_outdated || !storage_write(key.c_str(), bytes.data(), bytes.size()))
-        return false;
+    if (has_been_outdated)
+        return save_problem::other_tab;
+    if (!storage_write(key.c_str(), bytes.data(), bytes.size()))
+        return save_problem::not_writable;
     seen.insert_or_assign(key, std::string(bytes));
-    return true;
+    return save_problem::none;
 }
 
 bool browser_storage::set_aside(std::string_view name)
@@ -49,7 +51,7 @@ bool browser_storage::set_aside(std::string_view name)
         name_for_damaged(name, [](const std::string& other) { return storage_read(other.c_str(), nullptr, 0) >= 0; });
 
     const stored_file damaged = read(key);
-    if (damaged.state != stored_file::status::read || !write(spare_name, damaged.bytes))
+    if (damaged.state != stored_file::status::read || write(spare_name, damaged.bytes) != save_problem::none)
         return false;
     storage_remove(key.c_str());
     seen.insert_or_assign(key, std::nullopt);

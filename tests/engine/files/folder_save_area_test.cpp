@@ -63,7 +63,7 @@ TEST_F(save_folder, keeps_every_byte_through_short_and_interrupted_calls)
     const std::string bytes = std::string(20'000, 'x') + '\0';
 
     EXPECT_EQ(slow.read("ss0.json").state, status::missing);
-    EXPECT_TRUE(slow.write("ss0.json", bytes));
+    EXPECT_EQ(slow.write("ss0.json", bytes), save_problem::none);
     EXPECT_EQ(slow.read("ss0.json").bytes, bytes);
     EXPECT_EQ(file_count(), 1);
 }
@@ -83,7 +83,8 @@ TEST_F(save_folder, a_write_that_fails_at_any_step_leaves_the_old_file)
         file_operations calls = writing_three_bytes_at_a_time();
         fault(calls);
         folder_save_area failing(folder, calls);
-        EXPECT_EQ(lines_on_stderr([&] { EXPECT_FALSE(failing.write("ss0.json", "the new progress")); }), 1);
+        EXPECT_EQ(
+            lines_on_stderr([&] { EXPECT_NE(failing.write("ss0.json", "the new progress"), save_problem::none); }), 1);
         EXPECT_EQ(area.read("ss0.json").bytes, "the old progress");
         EXPECT_EQ(file_count(), 1);
     }
@@ -155,7 +156,7 @@ TEST_F(save_folder, writes_through_no_link_that_lies_in_wait)
     for (const std::string& name : {"ss0.json.new"s, "ss0.json.new-" + std::to_string(getpid()) + "-0"})
         fs::create_symlink(elsewhere, folder / name);
 
-    EXPECT_TRUE(area.write("ss0.json", "progress"));
+    EXPECT_EQ(area.write("ss0.json", "progress"), save_problem::none);
     EXPECT_EQ(area.read("ss0.json").bytes, "progress");
     EXPECT_FALSE(fs::is_symlink(folder / "ss0.json"));
     EXPECT_EQ(contents(elsewhere), "not the game's");
