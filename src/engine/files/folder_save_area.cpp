@@ -46,6 +46,15 @@ bool exists(const std::string& path)
     return ::lstat(path.c_str(), &status) == 0;
 }
 
+/// A link to a disk that is away, or to a place that this user cannot look into. What lies there may be the child's
+/// progress, so the link is never moved or written over. A link to a device or a pipe leads somewhere that is no save
+/// file; renaming the link moves only the link, so it is set aside as a damaged file is.
+bool is_unreachable_link(const std::string& path)
+{
+    struct stat status;
+    return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode) && ::stat(path.c_str(), &status) != 0;
+}
+
 /// Takes "-DIGITS" off the front of `rest`; false where it does not start so.
 bool take_number(std::string_view& rest)
 {
@@ -127,7 +136,11 @@ stored_file folder_save_area::read(std::string_view name)
         return {stored_file::status::read, std::move(bytes)};
     if (error == ENOENT && !exists(path)) // a link to a disk that is away is not a missing file
         return {stored_file::status::missing};
-    report("read, and will not save over,", path, error);
+    if (is_unreachable_link(path)) {
+        report("reach, and will not save over,", path, error);
+        return {stored_file::status::unreachable};
+    }
+    report("read", path, error);
     return {stored_file::status::unreadable};
 }
 

@@ -10,7 +10,7 @@ enum class save_problem {
     none,
     no_space,     ///< the disk, or the browser's storage for the site, is full
     not_writable, ///< the folder, the way to it, or the browser's storage refuses to be written
-    unreadable,   ///< the file is there and cannot be read, so it is not saved over
+    unreadable,   ///< the file is there, cannot be read and could not be set aside, so it is not saved over
     unreachable,  ///< the file is a link to a place that cannot be reached, which is never saved over
     other_tab,    ///< another tab of the site has saved since, and this one must not write over it
 };
@@ -25,7 +25,9 @@ struct save_trouble {
 };
 
 struct stored_file {
-    enum class status { missing, unreadable, read };
+    /// `unreadable`: something is in the file's place that cannot be read as a save file, and it can be set aside.
+    /// `unreachable`: the file is a link to a place that cannot be reached now, so it is left as it is.
+    enum class status { missing, unreadable, unreachable, read };
 
     status state = status::missing;
     std::string bytes;

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <tuple>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace brindlecart {
@@ -162,17 +164,51 @@ TEST_F(save_folder, writes_through_no_link_that_lies_in_wait)
     EXPECT_EQ(contents(elsewhere), "not the game's");
 }
 
-TEST_F(save_folder, tells_unreadable_from_missing)
+TEST_F(save_folder, tells_what_can_be_set_aside_from_what_is_left_alone)
 {
-    area.write("locked", "progress");
-    fs::create_directory(folder / "folder");
-    fs::create_symlink("/dev/zero", folder / "endless");
-    fs::create_symlink("disk/away", folder / "dangling");
+    // A test may run as root, who can read any file, so the refusal to read "locked" is the system's, as told here.
     file_operations calls = file_operations::posix();
-    fail_after(0, calls.open, EACCES);
-    folder_save_area failing(folder, calls);
-    for (const char* name : {"locked", "folder", "endless", "dangling"})
-        EXPECT_EQ(lines_on_stderr([&] { EXPECT_EQ(failing.read(name).state, status::unreadable) << name; }), 1);
+    calls.open = [open = calls.open](const char* path, int flags) {
+        errno = EACCES;
+        return std::string_view(path).ends_with("/locked") ? -1 : open(path, flags);
+    };
+    folder_save_area refusing(folder, calls);
+    area.write("locked", "progress");
+    const std::string too_large((16 << 20) + 1, '{');
+    std::ofstream(folder / "too large") << too_large;
+    fs::create_directory(folder / "folder");
+    fs::create_symlink("/dev/zero", folder / "link to a device");
+    ASSERT_EQ(mkfifo((folder.parent_path() / "pipe").c_str(), 0600), 0);
+    fs::create_symlink(folder.parent_path() / "pipe", folder / "link to a pipe");
+    fs::create_symlink("disk/away", folder / "dangling");
+    fs::create_symlink(folder / "dangling", folder / "link to a dangling link");
+    fs::create_symlink("loop", folder / "loop");
+
+    const std::tuple<const char*, status, std::ptrdiff_t> cases[]{
+        {"missing", status::missing, 0},
+        {"link to a pipe", status::read, 0}, // read as empty, without waiting for a writer, and so damaged
+        {"locked", status::unreadable, 1},
+        {"too large", status::unreadable, 1},
+        {"folder", status::unreadable, 1},
+        {"link to a device", status::unreadable, 1},
+        {"dangling", status::unreachable, 1},
+        {"link to a dangling link", status::unreachable, 1},
+        {"loop", status::unreachable, 1},
+    };
+    for (const auto& [name, state, lines] : cases)
+        EXPECT_EQ(lines_on_stderr([&] { EXPECT_EQ(refusing.read(name).state, state) << name; }), lines) << name;
+
+    // What is set aside is renamed within the folder, bytes untouched; a link's target stays where it is.
+    for (const auto& [name, state, lines] : cases) {
+        if (state == status::unreadable) {
+            EXPECT_EQ(lines_on_stderr([&] { EXPECT_TRUE(refusing.set_aside(name)) << name; }), 1);
+        }
+    }
+    EXPECT_EQ(contents(folder / "too large.damaged"), too_large);
+    EXPECT_EQ(contents(folder / "locked.damaged"), "progress");
+    EXPECT_TRUE(fs::is_directory(folder / "folder.damaged"));
+    EXPECT_EQ(fs::read_symlink(folder / "link to a device.damaged"), "/dev/zero");
+    EXPECT_TRUE(fs::is_character_file("/dev/zero"));
 }
 
 TEST_F(save_folder, sets_each_damaged_file_aside_under_a_name_of_its_own)
