@@ -3,45 +3,58 @@
 #include "data/stored_form.h"
 #include "engine/files/save_area.h"
 
-#include <algorithm>
-
 namespace brindlecart {
 
-std::optional<std::string> json_files::load_good(std::string_view name, bool& is_missing)
+json_files::outcome json_files::load_good(std::string_view name, const loader& load)
 {
     stored_file file = area.read(name);
-    is_missing = file.state == stored_file::status::missing;
-    if (is_missing)
-        return std::nullopt;
-
-    const bool was_read = file.state == stored_file::status::read;
-    if (std::string text = file.bytes.substr(0, file.bytes.find('\0')); was_read && is_json_object(text)) {
-        good_bytes.insert_or_assign(std::string(name), std::move(file.bytes));
-        return text;
+    switch (file.state) {
+    case stored_file::status::missing: return outcome::missing;
+    case stored_file::status::unreachable:
+        left_alone.insert_or_assign(std::string(name), save_problem::unreachable);
+        break;
+    case stored_file::status::read:
+        if (load(std::string_view(file.bytes).substr(0, file.bytes.find('\0')))) {
+            good_bytes.insert_or_assign(std::string(name), std::move(file.bytes));
+            return outcome::loaded;
+        }
+        [[fallthrough]];
+    case stored_file::status::unreadable:
+        if (!area.set_aside(name))
+            left_alone.insert_or_assign(std::string(name), save_problem::unreadable);
+        break;
     }
-    if (!was_read || !area.set_aside(name))
-        left_alone.emplace_back(name);
-    return std::nullopt;
+    return outcome::not_loaded;
+}
+
+bool json_files::load(std::string_view name, const loader& load)
+{
+    if (const outcome first = load_good(name, load); first != outcome::not_loaded)
+        return first == outcome::loaded;
+    // The file has been set aside or is left alone; what it held at its last good save is the next best.
+    return load_good(previous_of(name), load) == outcome::loaded;
 }
 
 std::optional<std::string> json_files::load_json(std::string_view name)
 {
-    bool is_missing = false;
-    if (std::optional<std::string> text = load_good(name, is_missing); text || is_missing)
-        return text;
-    // The file has been set aside or is left alone; what it held at its last good save is the next best.
-    return load_good(previous_of(name), is_missing);
+    std::optional<std::string> text;
+    load(name, [&text](std::string_view json_text) {
+        if (is_json_object(json_text))
+            text = json_text;
+        return text.has_value();
+    });
+    return text;
 }
 
 void json_files::save_json(std::string_view json_text, std::string_view name)
 {
-    if (is_left_alone(name)) {
-        last_trouble = {save_problem::unreadable, std::string(name)};
+    if (const save_problem problem = why_left_alone(name); problem != save_problem::none) {
+        last_trouble = {problem, std::string(name)};
         return;
     }
     const std::string bytes = std::string(json_text) + '\0';
     const auto old = good_bytes.find(name);
-    if (old != good_bytes.end() && old->second != bytes && !is_left_alone(previous_of(name)))
+    if (old != good_bytes.end() && old->second != bytes && why_left_alone(previous_of(name)) == save_problem::none)
         area.write(previous_of(name), old->second);
     if (const save_problem problem = area.write(name, bytes); problem != save_problem::none) {
         last_trouble = {problem, std::string(name)};
@@ -51,9 +64,10 @@ void json_files::save_json(std::string_view json_text, std::string_view name)
     last_trouble = {};
 }
 
-bool json_files::is_left_alone(std::string_view name) const
+save_problem json_files::why_left_alone(std::string_view name) const
 {
-    return std::find(left_alone.begin(), left_alone.end(), name) != left_alone.end();
+    const auto found = left_alone.find(name);
+    return found == left_alone.end() ? save_problem::none : found->second;
 }
 
 } // namespace brindlecart

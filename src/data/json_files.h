@@ -2,22 +2,29 @@
 
 #include "engine/files/save_area.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace brindlecart {
 
 /// The save files, each of which is the text of a JSON object and one NUL byte.
-/// What may be a child's progress is never written over: a damaged file is set aside, an unreadable one left alone.
-/// Beside each file lies its previous good copy, NAME.previous, which stands in for the file when that is damaged.
+/// What may be a child's progress is never written over: a file that is damaged, or that cannot be read, is set
+/// aside; a link to a place that cannot be reached is left alone, and so is a file that cannot be set aside.
+/// Beside each file lies its previous good copy, NAME.previous, which stands in for the file when that is set aside.
 class json_files {
 public:
+    /// Takes in a file's JSON text, and tells whether it loaded cleanly. One that did not is damaged.
+    using loader = std::function<bool(std::string_view json_text)>;
+
     explicit json_files(save_area& files) : area(files) {}
 
-    /// None when the file is missing, or when both it and its previous copy are damaged or unreadable.
+    /// Gives the file's text to `load`, or where that is damaged or cannot be read, its previous copy's.
+    /// False when the file is missing, or when neither it nor its previous copy loaded.
+    bool load(std::string_view name, const loader& load);
+    /// None when the file is missing, or when neither it nor its previous copy is a JSON object.
     std::optional<std::string> load_json(std::string_view name);
     /// Keeps what the file held as its previous copy first, when that was good and differs from what comes now.
     void save_json(std::string_view json_text, std::string_view name);
@@ -28,13 +35,15 @@ public:
     static std::string previous_of(std::string_view name) { return std::string(name) + ".previous"; }
 
 private:
-    /// The file's JSON text; none when it is missing, or after it has been set aside or left alone.
-    std::optional<std::string> load_good(std::string_view name, bool& is_missing);
-    bool is_left_alone(std::string_view name) const;
+    enum class outcome { loaded, missing, not_loaded };
+
+    outcome load_good(std::string_view name, const loader& load);
+    /// Why the file is left alone, or none.
+    save_problem why_left_alone(std::string_view name) const;
 
     save_area& area;
     save_trouble last_trouble;
-    std::vector<std::string> left_alone;
+    std::map<std::string, save_problem, std::less<>> left_alone;
     /// What each file was last read or written as, while that is good.
     std::map<std::string, std::string, std::less<>> good_bytes;
 };

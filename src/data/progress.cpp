@@ -28,8 +28,13 @@ std::string date_text(const date_and_time& now)
 template <class Record>
 void progress::load_and_write_back(Record& record, std::string_view file_name)
 {
-    if (const auto text = files.load_json(file_name))
-        load_values(record, *text);
+    files.load(file_name, [&record](std::string_view json_text) {
+        Record loaded = record;
+        const bool is_clean = load_values(loaded, json_text);
+        if (is_clean)
+            record = std::move(loaded);
+        return is_clean;
+    });
     files.save_json(json_text_of(record), file_name);
 }
 

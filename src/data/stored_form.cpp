@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <limits>
 
 namespace brindlecart {
@@ -118,24 +119,39 @@ bool nests_within(const json& value, int levels)
     return !value.is_structured() || (levels > 0 && std::all_of(value.begin(), value.end(), fits));
 }
 
+/// What a stored value is worth. One of the wrong type, at any depth, is no hand edit that the game can take in, nor
+/// what it writes: the file is damaged. A number out of its range takes the start value, and the rest is read.
+enum class verdict { fits, out_of_range, wrong_type };
+
+verdict worst(verdict one, verdict other)
+{
+    return std::max(one, other);
+}
+
+verdict type_check(bool is_of_the_type)
+{
+    return is_of_the_type ? verdict::fits : verdict::wrong_type;
+}
+
 /// Takes a record's members out of a JSON object. Each `read` tells whether the stored value would do.
 class reader {
 public:
     template <record Record>
-    static bool read(json& stored, Record& value, const auto&... rules)
+    static verdict read(json& stored, Record& value, const auto&... rules)
     {
         if (!stored.is_object())
-            return false;
+            return verdict::wrong_type;
         reader file(stored);
         lay_out(file, value, rules...);
         value.further_members = file.rest();
-        return true;
+        return file.is_of_the_type ? verdict::fits : verdict::wrong_type;
     }
 
     void member(std::string_view name, auto& value, const auto&... rules)
     {
         if (const auto found = object.find(name); found != object.end()) {
-            read(*found, value, rules...);
+            if (read(*found, value, rules...) == verdict::wrong_type)
+                is_of_the_type = false;
             object.erase(found);
         }
     }
@@ -153,59 +169,65 @@ private:
     }
 
     template <whole_number Number>
-    static bool read(json& stored, Number& value, range allowed)
+    static verdict read(json& stored, Number& value, range allowed)
     {
         if (!stored.is_number())
-            return false;
+            return verdict::wrong_type;
         const auto number = stored.get<double>();
         const bool fits = number >= allowed.low && number <= allowed.high && number == std::floor(number);
         if (fits)
             value = Number(int(number));
-        return fits;
+        return fits ? verdict::fits : verdict::out_of_range;
     }
 
-    static bool read(json& stored, double& seconds)
+    static verdict read(json& stored, double& seconds)
     {
-        const bool fits = stored.is_number() && stored.get<double>() >= 0;
+        if (!stored.is_number())
+            return verdict::wrong_type;
+        const bool fits = stored.get<double>() >= 0;
         if (fits)
             seconds = stored.get<double>();
-        return fits;
+        return fits ? verdict::fits : verdict::out_of_range;
     }
 
-    static bool read(json& stored, std::string& text)
+    static verdict read(json& stored, std::string& text)
     {
         if (stored.is_string())
             text = stored.get<std::string>();
-        return stored.is_string();
+        return type_check(stored.is_string());
     }
 
-    static bool read(json& stored, content_id& id)
+    static verdict read(json& stored, content_id& id)
     {
-        return read(stored, id.emplace<int>(), any_number) || read(stored, id.emplace<std::string>());
+        if (stored.is_number())
+            return read(stored, id.emplace<int>(), any_number);
+        return read(stored, id.emplace<std::string>());
     }
 
     template <class Item, std::size_t Size>
-    static bool read(json& stored, std::array<Item, Size>& items, const auto&... rules)
+    static verdict read(json& stored, std::array<Item, Size>& items, const auto&... rules)
     {
+        verdict each = type_check(stored.is_array());
         for (std::size_t i = 0; stored.is_array() && i < std::min(Size, stored.size()); ++i)
-            read(stored[i], items[i], rules...);
-        return stored.is_array();
+            each = worst(each, read(stored[i], items[i], rules...));
+        return each == verdict::wrong_type ? each : verdict::fits;
     }
 
-    /// One bad entry doesn't cost the child the others.
+    /// One bad entry doesn't cost the child the others: it is passed over.
     template <class Item>
-    static bool read(json& stored, std::vector<Item>& items, const auto&... rules)
+    static verdict read(json& stored, std::vector<Item>& items, const auto&... rules)
     {
         if (!stored.is_array())
-            return false;
+            return verdict::wrong_type;
         items.clear();
         for (json& entry : stored)
-            if (Item item{}; read(entry, item, rules...))
+            if (Item item{}; read(entry, item, rules...) == verdict::fits)
                 items.push_back(std::move(item));
-        return true;
+        return verdict::fits;
     }
 
     json& object;
+    bool is_of_the_type = true;
 };
 
 /// Puts a record's members into a JSON object.
@@ -256,16 +278,16 @@ bool is_json_object(std::string_view text)
     return parsed(text).is_object();
 }
 
-void load_values(user_data_struct& ud, std::string_view json_text)
+bool load_values(user_data_struct& ud, std::string_view json_text)
 {
     json stored = parsed(json_text);
-    reader::read(stored, ud);
+    return reader::read(stored, ud) == verdict::fits;
 }
 
-void load_values(slot_struct& slot, std::string_view json_text)
+bool load_values(slot_struct& slot, std::string_view json_text)
 {
     json stored = parsed(json_text);
-    reader::read(stored, slot);
+    return reader::read(stored, slot) == verdict::fits;
 }
 
 std::string json_text_of(const user_data_struct& ud)

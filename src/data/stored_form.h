@@ -10,9 +10,11 @@ namespace brindlecart {
 
 bool is_json_object(std::string_view text);
 
-/// Copies the members of a JSON object onto the record. One of the wrong type or out of range is passed over.
-void load_values(user_data_struct& ud, std::string_view json_text);
-void load_values(slot_struct& slot, std::string_view json_text);
+/// Copies the members of a JSON object onto the record; one out of range is passed over, and so is an entry of a list
+/// that is not of the list's kind. Tells whether the text loaded cleanly: false when it is no JSON object, or when a
+/// member that the record knows, at any depth, is of the wrong type, and then the record is partly copied.
+bool load_values(user_data_struct& ud, std::string_view json_text);
+bool load_values(slot_struct& slot, std::string_view json_text);
 
 std::string json_text_of(const user_data_struct& ud);
 std::string json_text_of(const slot_struct& slot);

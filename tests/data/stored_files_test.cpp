@@ -7,8 +7,11 @@ namespace {
 
 using namespace std::string_literals;
 using nlohmann::json;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::Key;
+using testing::Not;
 
 class stored_files : public progress_fixture {
 protected:
@@ -117,20 +120,61 @@ TEST_F(stored_files, unknown_members_and_ids_are_written_back)
     EXPECT_EQ(stored("ud.json")["brightness"], 5);
 }
 
-TEST_F(stored_files, a_bad_member_takes_its_start_value_and_the_rest_is_kept)
+TEST_F(stored_files, a_number_out_of_range_takes_its_start_value_and_the_rest_is_kept)
 {
     const std::string abyss = "\"abyss\": " + std::string(200'000, '[') + std::string(200'000, ']');
-    for (const std::string& bad :
-         {R"("character": 8)"s, R"("hat": -1)"s, R"("hat_p2": 1e300)"s, R"("hat_page": 0.5)"s, R"("char_page": "1")"s,
-          R"("level_folder_num": 99)"s, R"("memo_level": 0)"s, R"("time_played": -4)"s, R"("date": 5)"s,
-          R"("unlocked": [])"s, R"("unlocked": {"char_hats": 3, "per_level": [7, {"num": 11, "unlock_type": [2]}]})"s,
-          R"("spell_1_deck_se": null)"s, R"("read_1_deck_en": {"words": "012"})"s,
-          R"("read_1_deck_en": {"words": [0, null, 1, [], 2]})"s, abyss}) {
+    for (const std::string& bad : {R"("character": 8)"s, R"("hat": -1)"s, R"("hat_p2": 1e300)"s, R"("hat_page": 0.5)"s,
+                                   R"("level_folder_num": 99)"s, R"("memo_level": 0)"s, R"("time_played": -4)"s,
+                                   R"("unlocked": {"per_level": [{"num": 11, "unlock_type": [2], "ids": [-5]}]})"s,
+                                   R"("read_1_deck_en": {"words": [0, null, 1, [], 2.5, 2]})"s, abyss}) {
         area.files["ss0.json"] = "{" + bad + R"(, "attempts": 9})";
         EXPECT_EQ(start().in_play(), slot_struct{.attempts = 9}) << bad.substr(0, 80);
     }
-    area.files["ud.json"] = R"({"v_msc": 11, "loc": 7, "lang_setting": 3, "gp_dz": [true], "brightness": 0})";
+    area.files["ud.json"] = R"({"v_msc": 11, "lang_setting": 3, "gp_dz": [2, 11], "brightness": 0})";
     EXPECT_EQ(start().ud, user_data_struct{.brightness = 0});
+    EXPECT_THAT(area.files, Not(Contains(Key(EndsWith(".damaged")))));
+}
+
+TEST_F(stored_files, a_member_of_the_wrong_type_makes_the_file_damaged_and_its_previous_copy_stays)
+{
+    const std::pair<const char*, std::string> cases[]{
+        {"ss0.json", R"("unlocked": 5)"},
+        {"ss0.json", R"("character": "1")"},
+        {"ss0.json", R"("time_played": true)"},
+        {"ss0.json", R"("date": 5)"},
+        {"ss0.json", R"("unlocked": {"char_hats": {"0": 0}})"},
+        {"ss0.json", R"("unlocked": {"per_level": [7]})"},
+        {"ss0.json", R"("unlocked": {"per_level": [{}, {"unlock_type": [0, "hat"]}]})"},
+        {"ss0.json", R"("spell_1_deck_se": null)"},
+        {"ss0.json", R"("read_1_deck_en": {"words": "oops"})"},
+        {"ss2.json", R"("phoneme_1_deck_en": {"phonemes": {}})"},
+        {"ud.json", R"("loc": 7)"},
+        {"ud.json", R"("gp_dz": [true, 2])"},
+        {"ud.json", R"("v_msc": "6")"},
+    };
+    for (const auto& [name, bad] : cases) {
+        area.files.clear();
+        const std::string previous = json_files::previous_of(name);
+        area.files[previous] = R"({"attempts": 7, "brightness": 7})";
+        area.files[name] = "{" + bad + R"(, "attempts": 9, "brightness": 9})";
+        const std::string damaged = area.files[name];
+
+        progress p = start();
+        const slot_struct& slot = p.slot.at(name[2] == '2' ? 2 : 0);
+        EXPECT_EQ(name[0] == 'u' ? p.ud.brightness : slot.attempts, 7) << bad;
+        EXPECT_EQ(area.files[name + ".damaged"s], damaged) << bad;
+        p.in_play().hat = 3;
+        p.save_to_slot(name[2] == '2' ? 2 : 0);
+        p.ud.v_msc = 2;
+        p.save_settings("{}");
+        EXPECT_EQ(stored(previous)[name[0] == 'u' ? "brightness" : "attempts"], 7) << bad;
+        EXPECT_FALSE(p.saving_trouble());
+    }
+
+    area.files["ss0.json"] = area.files["ss0.json.previous"] = R"({"unlocked": 5, "attempts": 9})";
+    EXPECT_EQ(start().in_play(), slot_struct{});
+    EXPECT_TRUE(area.files.contains("ss0.json.previous.damaged"));
+    EXPECT_FALSE(area.files.contains("ss0.json.previous")) << "a slot set aside with its copy starts afresh";
 }
 
 TEST_F(stored_files, a_damaged_file_is_set_aside_and_never_over_another)
@@ -174,28 +218,54 @@ TEST_F(stored_files, a_damaged_file_gives_way_to_its_previous_good_copy)
                             Key("ss0.json.previous.damaged"), Key("ss1.json"), Key("ss2.json"), Key("ud.json")));
 }
 
-TEST_F(stored_files, what_cannot_be_read_or_set_aside_is_never_overwritten)
+TEST_F(stored_files, what_cannot_be_read_is_set_aside_unless_it_must_be_left_alone)
 {
-    struct stubborn_area : save_area {
+    struct scripted_area : save_area {
+        std::map<std::string, stored_file, std::less<>> files;
+        bool can_set_aside = true;
         std::vector<std::string> written;
 
         stored_file read(std::string_view name) override
         {
-            using enum stored_file::status;
-            return {name == "ss0.json" ? unreadable : name == "ud.json" ? read : missing, "damaged"};
+            const auto found = files.find(name);
+            return found == files.end() ? stored_file{} : found->second;
         }
-        save_problem write(std::string_view name, std::string_view) override
+        save_problem write(std::string_view name, std::string_view bytes) override
         {
             written.emplace_back(name);
+            files[std::string(name)] = {stored_file::status::read, std::string(bytes)};
             return save_problem::none;
         }
-        bool set_aside(std::string_view) override { return false; }
-    } stubborn;
+        bool set_aside(std::string_view name) override { return can_set_aside && files.erase(std::string(name)); }
+    };
+    using enum stored_file::status;
+    struct {
+        stored_file file;
+        bool can_set_aside;
+        save_problem left_alone_for;
+    } cases[]{
+        {{unreadable}, true, save_problem::none},
+        {{read, "{\"unlocked\": 5}"}, true, save_problem::none},
+        {{unreadable}, false, save_problem::unreadable},
+        {{read, "{\"unlocked\": 5}"}, false, save_problem::unreadable},
+        {{unreachable}, true, save_problem::unreachable},
+    };
+    for (const auto& [file, can_set_aside, left_alone_for] : cases) {
+        scripted_area scripted;
+        scripted.can_set_aside = can_set_aside;
+        scripted.files = {{"ss0.json", file}, {"ss0.json.previous", {read, "{\"attempts\": 4}"}}};
 
-    progress p(stubborn, host, random);
-    p.save_to_slot();
-    p.save_settings("{}");
-    EXPECT_THAT(stubborn.written, ElementsAre("ss1.json", "ss2.json", "input_system.json"));
+        progress p(scripted, host, random);
+        EXPECT_EQ(p.in_play().attempts, 4) << "the game starts from the previous copy";
+        p.save_to_slot();
+        EXPECT_EQ(p.saving_trouble(),
+                  (save_trouble{left_alone_for, left_alone_for == save_problem::none ? "" : "ss0.json"}));
+        p.save_settings("{}");
+        p.save_to_slot();
+        EXPECT_EQ(p.saving_trouble().problem, left_alone_for) << "on each save of it";
+        EXPECT_EQ(std::count(scripted.written.begin(), scripted.written.end(), "ss0.json"),
+                  left_alone_for == save_problem::none ? 3 : 0);
+    }
 }
 
 } // namespace
