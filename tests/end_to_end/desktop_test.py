@@ -213,6 +213,37 @@ class Desktop(unittest.TestCase):
         for path in self.saves.iterdir():
             self.assertRegex(path.name, r"\A(ud|ss[012]|input_system)\.json(\.previous)?\Z")
 
+    def test_a_slot_that_cannot_be_used_is_set_aside_and_the_game_goes_on_from_its_previous_copy(self):
+        """A file too large to read, and a hand edit that gives a member the wrong type. Each is kept aside untouched,
+        the friends and hats won by the previous copy are in play, and the saves that follow never put the bad file in
+        the previous copy's place."""
+        self.open_display("-noreset")
+        won = [0, 1, 2, 3, 9, 17, 30]
+        previous = json.dumps({"attempts": 5, "unlocked": {"char_hats": won}}) + "\0"
+        cases = {"too large": b"{" + b" " * (16 << 20) + b"}", "wrong type": b'{"unlocked": 5, "attempts": 40}\0'}
+        for case, bad in cases.items():
+            with self.subTest(case):
+                shutil.rmtree(self.saves, ignore_errors=True)
+                self.saves.mkdir(parents=True)
+                (self.saves / "ss0.json").write_bytes(bad)
+                (self.saves / "ss0.json.previous").write_text(previous)
+                game = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
+                select = walk.walk_to_the_select(self)
+                self.assertEqual((self.slot_on_disk()["attempts"], self.slot_on_disk()["unlocked"]["char_hats"]),
+                                 (5, won))
+                walk.start_the_level(self, select)
+                walk.wait_for("the level's save", lambda: self.slot_on_disk()["attempts"] == 6)
+                self.xdotool("key", "F1")
+                _, said = game.communicate(timeout=walk.PATIENCE)
+                self.assertEqual(game.returncode, 0, said)
+                self.assertIn(f"brindlecart: {self.saves}/ss0.json is damaged and is kept as "
+                              f"{self.saves}/ss0.json.damaged\n", said)
+
+                self.assertEqual((self.saves / "ss0.json.damaged").read_bytes(), bad)
+                self.assertEqual(self.slot_on_disk()["unlocked"]["char_hats"], won)
+                kept = json.loads((self.saves / "ss0.json.previous").read_text().rstrip("\0"))
+                self.assertEqual((kept["attempts"], kept["unlocked"]["char_hats"]), (5, won))
+
     def start_and_stop_at_once(self, folder):
         """Starts the game afresh, stops it as soon as it has saved its settings, and gives what it said."""
         for made in (self.home / ".local", self.home / "data"):
