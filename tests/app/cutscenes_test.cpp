@@ -162,6 +162,53 @@ TEST(cutscenes, in_the_sky_the_unicorn_goes_into_and_out_of_every_film_where_it_
     }
 }
 
+/// The area that a drawn sprite's mask covers, turned and scaled as it was drawn.
+rect drawn_reach(const draw_command& command)
+{
+    const rect mask = command.picture->mask;
+    rect reach{1e9, 1e9, -1e9, -1e9};
+    for (const vec2 corner :
+         {vec2{mask.left, mask.top}, {mask.right, mask.top}, {mask.left, mask.bottom}, {mask.right, mask.bottom}}) {
+        const vec2 at =
+            command.at + rotated(corner * vec2{command.style.scale.x, command.style.scale.y}, command.style.angle);
+        reach = {std::min(reach.left, at.x), std::min(reach.top, at.y), std::max(reach.right, at.x),
+                 std::max(reach.bottom, at.y)};
+    }
+    return reach;
+}
+
+TEST(cutscenes, the_jet_keeps_its_riders_whole_in_the_lowest_views)
+{
+    constexpr int jet_film = 23;
+    constexpr double picked_up = 1.35, dropped = 3.6; // the riders come aboard and hop off
+    const sprite body = all_sprites().find("prop_jet"), far_wing = all_sprites().find("prop_jet_far");
+    for (const extent display : {extent{540, 270}, {480, 270}, {1920, 1080}}) {
+        game_rig rig({.display = display});
+        const handle<cutscene> playing = play_up_to_cutscene(rig, jet_film);
+        ASSERT_EQ(playing->name(), "seq_jet");
+        double worst = -1e9, worst_time = 0;
+        while (playing && playing->time() < dropped) {
+            rig.step();
+            if (!playing || playing->time() < picked_up)
+                continue;
+            const rect view = rig.g.view.area();
+            for (const draw_command& command : rig.g.picture.world.commands()) {
+                if (command.picture != body && command.picture != far_wing)
+                    continue;
+                const rect jet = drawn_reach(command);
+                const double out = std::max(
+                    {view.left - jet.left, view.top - jet.top, jet.right - view.right, jet.bottom - view.bottom});
+                if (out > worst) {
+                    worst = out;
+                    worst_time = playing->time();
+                }
+            }
+        }
+        EXPECT_LE(worst, 0) << display.width << "x" << display.height << ": the jet reaches " << worst
+                            << " px out of the view at " << worst_time << " s";
+    }
+}
+
 TEST(cutscenes, between_them_they_use_every_emitter_and_callback_and_the_first_players_look_alikes)
 {
     std::set<std::string, std::less<>> figures, called;
