@@ -3,6 +3,7 @@
 #include "hub/van_menu.h"
 #include "runtime/display.h"
 #include "runtime/music_player.h"
+#include "runtime/overlay/control.h"
 #include "runtime/scene_flow.h"
 
 #include <utility>
@@ -95,7 +96,7 @@ void menu_main::keep_window()
 
 void menu_main::draw_overlay(canvas& window)
 {
-    if (g.clock.paused && g.scene.fade < 1)
+    if (settings_dim_the_picture(g))
         screen.draw(window);
 }
 

@@ -171,7 +171,7 @@ void settings_screen::draw(canvas& window) const
 {
     const double scale = g.screen.win_scale;
     window.draw(spr_tint, 0, g.screen.from_picture(g.view.size() / 2),
-                {.scale = 120 * scale, .tint = c_black, .alpha = 0.9});
+                {.scale = 120 * scale, .tint = c_black, .alpha = settings_dim});
     draw_text(window, all_sprites(), g.loc.text("main", "privacy_policy"), g.screen.from_picture({20, 18}),
               {.font = font_menu_thin, .tint = c_grey, .scale = scale});
     for (int row = 0; row < row_count; ++row)

@@ -61,6 +61,9 @@ cutscene::cutscene(game& g, int index, entity& star, handle<entity> scenery)
 {
     hire_actors();
     strike_poses();
+    // It is drawn in the frame in which it is made, so what it does at its very start must be done by then: a film
+    // that hides the live hero at once is never seen beside it.
+    fire_moments();
 }
 
 cutscene::~cutscene()

@@ -1,8 +1,11 @@
 #include "app/asset_check.h"
 #include "app/full_repertoire.h"
+#include "data/content/spelling_words.h"
 #include "engine/timeline/script.h"
+#include "generated/sprites.h"
 #include "journey/hero/look_alike.h"
 #include "journey/hero/player.h"
+#include "journey/hero/unicorn_friend.h"
 #include "rig/cutscene_stage.h"
 #include "runtime/emitters.h"
 
@@ -53,6 +56,70 @@ void expect_the_way_cleared(game_rig& rig, const handle<cutscene>& playing)
     EXPECT_FALSE(rig.g.entities.exists<look_alike>() || rig.g.entities.exists<area_emitter>());
 }
 
+/// Where the hero and the unicorn are seen in one frame, whichever of the live ones or a film's stand-ins shows.
+struct sighting {
+    std::string film; ///< the cut-scene that plays, if one does
+    bool in_a_level = false;
+    bool live_shown = false;
+    std::vector<double> hero_xs, unicorn_xs;
+};
+
+sighting look_around(const game& g)
+{
+    sighting seen;
+    if (const cutscene* playing = g.entities.first<cutscene>())
+        seen.film = playing->name();
+    if (const player* hero = g.entities.first<player>()) {
+        seen.in_a_level = true;
+        seen.live_shown = hero->render;
+        if (hero->render)
+            seen.hero_xs.push_back(hero->pos.x);
+    }
+    for (const look_alike& stand_in : g.entities.all<look_alike>())
+        if (stand_in.visible)
+            seen.hero_xs.push_back(stand_in.pos.x);
+    const sprite jumping = all_sprites().find("prop_uni_jump");
+    for (const draw_command& command : g.picture.world.commands()) {
+        const sprite p = command.picture;
+        if (p == spr_uni_idle || p == spr_uni_run || p == spr_uni_slide || p == jumping)
+            seen.unicorn_xs.push_back(command.at.x);
+    }
+    return seen;
+}
+
+/// Keeps a sighting of every frame that the rig plays from now on.
+std::vector<sighting>& watch(game_rig& rig)
+{
+    auto seen = std::make_shared<std::vector<sighting>>();
+    rig.after_each_frame = [&rig, seen] { seen->push_back(look_around(rig.g)); };
+    return *seen;
+}
+
+/// At each cut, where the film takes the live figures' place or gives it back, the one that is seen on the frame
+/// before and the one seen on the frame after stand where a frame's run takes them, and nowhere else.
+void expect_no_jump_at_the_cuts(const std::vector<sighting>& frames, bool with_unicorn)
+{
+    constexpr double one_frames_run =
+        6; // a running figure covers 4 px a frame, and a trailing unicorn half a pixel more
+    int cuts = 0;
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        const sighting &before = frames[i - 1], &after = frames[i];
+        if (!before.in_a_level || !after.in_a_level || before.live_shown == after.live_shown)
+            continue;
+        ++cuts;
+        const std::string where = after.live_shown ? before.film + ", at its end" : after.film + ", at its start";
+        const auto expect_steady = [&](const std::vector<double>& was, const std::vector<double>& is, const char* who) {
+            ASSERT_EQ(was.size(), 1u) << where << ": " << who << " seen before the cut";
+            ASSERT_EQ(is.size(), 1u) << where << ": " << who << " seen after the cut";
+            EXPECT_NEAR(is[0], was[0], one_frames_run) << where << ": the " << who << " jumps";
+        };
+        expect_steady(before.hero_xs, after.hero_xs, "hero");
+        if (with_unicorn)
+            expect_steady(before.unicorn_xs, after.unicorn_xs, "unicorn");
+    }
+    EXPECT_GE(cuts, 1);
+}
+
 class every_cutscene : public testing::TestWithParam<std::pair<const int, std::string>> {};
 
 TEST_P(every_cutscene, plays_to_its_end_in_its_own_level)
@@ -60,6 +127,7 @@ TEST_P(every_cutscene, plays_to_its_end_in_its_own_level)
     const int index = GetParam().first;
     for (const auto& [hertz, disturbed] : {std::pair{60, false}, {30, false}, {60, true}}) {
         game_rig rig({.hertz = hertz});
+        const std::vector<sighting>& seen = watch(rig);
         const handle<cutscene> playing = play_up_to_cutscene(rig, index);
         ASSERT_EQ(playing->name(), GetParam().second);
         if (disturbed)
@@ -68,11 +136,78 @@ TEST_P(every_cutscene, plays_to_its_end_in_its_own_level)
             expect_the_way_cleared(rig, playing);
         else
             EXPECT_TRUE(rig.step_until([&] { return rig.g.current_room() == room::chill_zone; }, 460));
+        if (hertz == 60 && !disturbed && index != memory_end) // the memory game has no hero to hand over
+            expect_no_jump_at_the_cuts(seen, rig.g.scene.in_level == level::sky);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(catalogue, every_cutscene, testing::ValuesIn(cutscene_catalogue(shipped())),
                          [](const auto& row) { return row.param.second; });
+
+TEST(cutscenes, in_the_sky_the_unicorn_goes_into_and_out_of_every_film_where_it_stands)
+{
+    std::set<int> sky_films{road_end};
+    for (const language spoken : all_languages)
+        for (const spelling_word_data& word : sp_words(level::sky, spoken))
+            sky_films.insert(word.solution);
+    for (const int index : sky_films) {
+        game_rig rig;
+        const std::vector<sighting>& seen = watch(rig);
+        const handle<cutscene> playing =
+            index == road_end ? play_up_to_level_end(rig, level::sky) : play_up_to_cutscene(rig, index);
+        ASSERT_EQ(rig.g.scene.in_level, level::sky);
+        EXPECT_TRUE(rig.step_until([&] { return !playing; }, 8 * 60) || !is_solution(index));
+        rig.step(10);
+        expect_no_jump_at_the_cuts(seen, true);
+    }
+}
+
+/// The area that a drawn sprite's mask covers, turned and scaled as it was drawn.
+rect drawn_reach(const draw_command& command)
+{
+    const rect mask = command.picture->mask;
+    rect reach{1e9, 1e9, -1e9, -1e9};
+    for (const vec2 corner :
+         {vec2{mask.left, mask.top}, {mask.right, mask.top}, {mask.left, mask.bottom}, {mask.right, mask.bottom}}) {
+        const vec2 at =
+            command.at + rotated(corner * vec2{command.style.scale.x, command.style.scale.y}, command.style.angle);
+        reach = {std::min(reach.left, at.x), std::min(reach.top, at.y), std::max(reach.right, at.x),
+                 std::max(reach.bottom, at.y)};
+    }
+    return reach;
+}
+
+TEST(cutscenes, the_jet_keeps_its_riders_whole_in_the_lowest_views)
+{
+    constexpr int jet_film = 23;
+    constexpr double picked_up = 1.35, dropped = 3.6; // the riders come aboard and hop off
+    const sprite body = all_sprites().find("prop_jet"), far_wing = all_sprites().find("prop_jet_far");
+    for (const extent display : {extent{540, 270}, {480, 270}, {1920, 1080}}) {
+        game_rig rig({.display = display});
+        const handle<cutscene> playing = play_up_to_cutscene(rig, jet_film);
+        ASSERT_EQ(playing->name(), "seq_jet");
+        double worst = -1e9, worst_time = 0;
+        while (playing && playing->time() < dropped) {
+            rig.step();
+            if (!playing || playing->time() < picked_up)
+                continue;
+            const rect view = rig.g.view.area();
+            for (const draw_command& command : rig.g.picture.world.commands()) {
+                if (command.picture != body && command.picture != far_wing)
+                    continue;
+                const rect jet = drawn_reach(command);
+                const double out = std::max(
+                    {view.left - jet.left, view.top - jet.top, jet.right - view.right, jet.bottom - view.bottom});
+                if (out > worst) {
+                    worst = out;
+                    worst_time = playing->time();
+                }
+            }
+        }
+        EXPECT_LE(worst, 0) << display.width << "x" << display.height << ": the jet reaches " << worst
+                            << " px out of the view at " << worst_time << " s";
+    }
+}
 
 TEST(cutscenes, between_them_they_use_every_emitter_and_callback_and_the_first_players_look_alikes)
 {

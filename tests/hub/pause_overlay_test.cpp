@@ -1,6 +1,8 @@
+#include "generated/sprites.h"
 #include "hub/character_button.h"
 #include "hub/hub_fixture.h"
 #include "hub/menu_main.h"
+#include "runtime/overlay/control.h"
 
 #include <filesystem>
 
@@ -31,6 +33,31 @@ TEST(pause_overlay, each_tap_steps_one_value_by_mouse_or_finger_and_closing_save
         EXPECT_EQ(saved.extra_help_setting, extra_help::spoken_and_letter);
         EXPECT_EQ(saved.font_setting, letter_case::lower_case);
         EXPECT_EQ(saved.v_msc, 0);
+    }
+}
+
+TEST(pause_overlay, the_settings_dim_the_way_home_with_the_rest_of_the_picture)
+{
+    const auto house_light = [](const game& g) {
+        const auto& drawn = g.picture.overlay.commands();
+        const auto dim = std::ranges::find_if(drawn, [](const draw_command& c) {
+            return c.picture == spr_tint && c.style.tint == c_black && c.style.alpha == settings_dim;
+        });
+        const auto house = std::ranges::find(drawn, spr_icon_exit, &draw_command::picture);
+        EXPECT_NE(house, drawn.end());
+        const double light = house == drawn.end() ? 0 : house->style.tint.red / 255.0;
+        const bool under_the_dim = dim != drawn.end() && house < dim;
+        return under_the_dim ? light * (1 - settings_dim) : light;
+    };
+    for (const room where : {room::char_select, room::level_1}) {
+        game_rig rig;
+        rig.enter(where);
+        rig.step(45);
+        EXPECT_EQ(house_light(rig.g), 1);
+        open_settings(rig);
+        EXPECT_NEAR(house_light(rig.g), 1 - settings_dim, 0.01) << "under the settings";
+        close_settings(rig);
+        EXPECT_EQ(house_light(rig.g), 1);
     }
 }
 

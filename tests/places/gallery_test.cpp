@@ -1,8 +1,10 @@
 #include "generated/sounds.h"
+#include "generated/sprites.h"
 #include "journey/level_end.h"
 #include "places/gallery/artgal_game.h"
 #include "places/gallery/artgal_squirrel.h"
 #include "rig/moves/gallery.h"
+#include "runtime/lettering.h"
 #include "support/full_deck_run.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +88,65 @@ TEST(gallery, paintings_take_taps_only_between_the_heros_stop_and_the_right_answ
 
     wait_for(rig, "the win", [&] { return g.puzzle.solved_puzzles == 1; });
     EXPECT_NEAR(rig.frames_played - tapped_at, 90, 1);
+}
+
+/// Where a drawn sprite's mask lies, mirrored and scaled as it was drawn.
+rect drawn_mask(const draw_command& command)
+{
+    const rect mask = command.picture->mask;
+    const double sx = command.style.scale.x, sy = command.style.scale.y;
+    const double left = command.at.x + mask.left * sx, right = command.at.x + mask.right * sx;
+    const double top = command.at.y + mask.top * sy, bottom = command.at.y + mask.bottom * sy;
+    return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+}
+
+bool overlap(const rect& a, const rect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+TEST(gallery, a_squirrel_that_leaps_out_of_any_painting_hides_nothing_of_the_word)
+{
+    constexpr double slowest = 1.5, fastest = 3.5;
+    for (const letter_case shown_case : {letter_case::capitals, letter_case::lower_case}) {
+        for (std::size_t place = 0; place < 3; ++place) {
+            for (const double speed : {slowest, fastest}) {
+                game_rig rig;
+                const artgal_game& wall = run_to_the_first_wall(rig);
+                rig.g.progress.ud.font_setting = shown_case;
+                const hung_painting& painting = wall.paintings()[place];
+                const handle<artgal_squirrel> squirrel = rig.g.spawn<artgal_squirrel>(
+                    "Friends", painting.centre(wall.pos) + vec2{0, -50}, squirrel_doing::leap, vec2{speed, -5});
+                const sprite font = letter_font(rig.g);
+                int frames_across_the_word = 0;
+                for (int frame = 0; squirrel && frame < 120; ++frame) {
+                    rig.step();
+                    std::vector<std::pair<std::size_t, rect>> word, bodies; // by the order of drawing
+                    const auto& drawn = rig.g.picture.world.commands();
+                    for (std::size_t i = 0; i < drawn.size(); ++i) {
+                        const sprite p = drawn[i].picture;
+                        if (p == font || p == spr_speaker_icon_small)
+                            word.emplace_back(i, drawn_mask(drawn[i]));
+                        else if (p == spr_squirrel_jump_up || p == spr_squirrel_jump_down || p == spr_squirrel_run)
+                            bodies.emplace_back(i, drawn_mask(drawn[i]));
+                    }
+                    bool crossing = false;
+                    for (const auto& [body_order, body] : bodies) {
+                        for (const auto& [part_order, part] : word) {
+                            crossing = crossing || overlap(body, part);
+                            EXPECT_FALSE(overlap(body, part) && body_order > part_order)
+                                << "out of painting " << place << " at " << speed << " px a frame, frame " << frame;
+                        }
+                    }
+                    frames_across_the_word += crossing ? 1 : 0;
+                }
+                if (place == 1) {
+                    EXPECT_GT(frames_across_the_word, 0) << "the leap passes the word";
+                }
+                EXPECT_FALSE(squirrel) << "it runs off";
+            }
+        }
+    }
 }
 
 TEST(gallery, every_corner_of_a_painting_is_its_own_and_no_neighbours)

@@ -14,6 +14,8 @@ int main(int argc, char** argv)
         const options chosen = parse_options(std::vector<std::string>(argv + 1, argv + argc));
         if (!chosen.strips.empty())
             film_strips(chosen);
+        else if (!chosen.cuts.empty())
+            film_cuts(chosen);
         else if (chosen.monkey_frames > 0)
             play_monkey(chosen);
         else if (chosen.campaign)

@@ -9,5 +9,6 @@ void play_levels(const options& chosen);
 void play_campaign(const options& chosen);
 void play_monkey(const options& chosen);
 void film_strips(const options& chosen);
+void film_cuts(const options& chosen);
 
 } // namespace brindlecart::playthrough

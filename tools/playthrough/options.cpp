@@ -21,6 +21,7 @@ Instead of the levels:
   --campaign         from an empty save folder until everything is won
   --monkey FRAMES    a toddler, after whom a level must still be playable
   --strips DIR       a film strip of each cut-scene, or with --only seq_fox,end_road of some
+  --cuts DIR         the frames on either side of each cut into and out of each cut-scene, or with --only of some
 )";
 
 namespace {
@@ -107,6 +108,8 @@ void set_option(options& chosen, std::string_view name, const std::string& value
         chosen.monkey_frames = number(value, 1L);
     else if (name == "--strips")
         chosen.strips = value;
+    else if (name == "--cuts")
+        chosen.cuts = value;
     else if (name == "--only")
         chosen.only = split(value, ',');
     else

@@ -24,6 +24,7 @@ struct options {
     bool campaign = false;
     long monkey_frames = 0;
     std::string strips;
+    std::string cuts;
     std::vector<std::string> only;
 };
 

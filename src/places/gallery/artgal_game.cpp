@@ -25,7 +25,8 @@ artgal_game::artgal_game(game& g, vec2 at, std::span<const painting_word* const>
       sorted_words(hang(task_word_array)),
       correct_painting(g.random.pick(sorted_words).word),
       word(*correct_painting),
-      bench(g.spawn<artgal_bench>("Friends", at))
+      bench(g.spawn<artgal_bench>("Friends", at)),
+      shown_word(g.spawn<artgal_caption>("Captions", *this))
 {
     picture = wall_sprite;
     g.picture.art.need(correct_painting->sprite);
@@ -87,7 +88,14 @@ void artgal_game::draw(canvas& world)
     draw_wall(world, picture, pos, dividers::both);
     for (const hung_painting& painting : sorted_words)
         painting.draw(world, pos, first_try);
-    word.draw(g, world, pos);
+}
+
+artgal_caption::artgal_caption(game& g, const artgal_game& wall) : game_entity(g, wall.pos), wall(wall) {}
+
+void artgal_caption::draw(canvas& world)
+{
+    if (wall)
+        wall->caption().draw(g, world, wall->pos);
 }
 
 } // namespace brindlecart

@@ -7,6 +7,18 @@
 
 namespace brindlecart {
 
+class artgal_game;
+
+/// A wall's word, drawn in front of the squirrels, which leap up past it out of the paintings.
+class artgal_caption final : public game_entity {
+public:
+    artgal_caption(game& g, const artgal_game& wall);
+    void draw(canvas& world) override;
+
+private:
+    handle<const artgal_game> wall;
+};
+
 /// A puzzle wall: a written word over three paintings. The child taps the one that the word names.
 class artgal_game final : public place_spot {
 public:
@@ -31,6 +43,7 @@ private:
     const painting_word* correct_painting;
     wall_word word;
     handle<artgal_bench> bench;
+    handle<artgal_caption> shown_word;
     bool chose_painting = false;
     double reveal_timer = 90; ///< from the right tap until the hero runs on
 };

@@ -11,4 +11,18 @@ inline bool points_at_control(const game& g, vec2 centre)
     return distance(g.pointer.screen_mouse, centre) < radius * g.screen.win_scale;
 }
 
+/// How much of the picture the open settings dim away.
+inline constexpr double settings_dim = 0.9;
+
+/// Whether the settings are drawn, dimming all that lies under them.
+inline bool settings_dim_the_picture(const game& g)
+{
+    return g.clock.paused && g.scene.fade < 1;
+}
+
+/// The tint that makes a control look as if it lay under the settings' dim.
+inline constexpr colour under_the_settings_dim{std::uint8_t(255 * (1 - settings_dim) + 0.5),
+                                               std::uint8_t(255 * (1 - settings_dim) + 0.5),
+                                               std::uint8_t(255 * (1 - settings_dim) + 0.5)};
+
 } // namespace brindlecart

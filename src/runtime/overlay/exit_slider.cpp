@@ -84,13 +84,20 @@ void exit_slider::draw(canvas& window, double ui_alpha) const
     if (g.scene.ingame <= scene_mode::hub)
         return;
     const double size = exit_size * g.screen.win_scale;
+    const colour tint = lit();
     if (!is_open()) {
-        window.draw(spr_icon_exit, resting_icon, knob(), {.scale = size, .alpha = 0.6 * ui_alpha});
+        window.draw(spr_icon_exit, resting_icon, knob(), {.scale = size, .tint = tint, .alpha = 0.6 * ui_alpha});
         return;
     }
     draw_track(window);
-    window.draw(spr_icon_exit, goal_icon, goal(), {.scale = size, .alpha = exit_alpha});
-    window.draw(spr_icon_exit, knob_icon, knob(), {.scale = size, .alpha = exit_alpha});
+    window.draw(spr_icon_exit, goal_icon, goal(), {.scale = size, .tint = tint, .alpha = exit_alpha});
+    window.draw(spr_icon_exit, knob_icon, knob(), {.scale = size, .tint = tint, .alpha = exit_alpha});
+}
+
+colour exit_slider::lit() const
+{
+    // The settings dim it with the rest of the picture, though it is drawn above them.
+    return settings_dim_the_picture(g) ? under_the_settings_dim : c_white;
 }
 
 void exit_slider::draw_track(canvas& window) const
@@ -104,7 +111,7 @@ void exit_slider::draw_track(canvas& window) const
         const double ahead = std::min(1.0, (exit_x - x - clearance) * scale * 0.01);
         const bool last = i == dots - 1;
         window.draw(spr_icon_exit, last ? last_dot : track_dot, g.screen.from_picture({x, exit_y}),
-                    {.scale = last ? scale : scale * exit_size, .alpha = exit_alpha * ahead});
+                    {.scale = last ? scale : scale * exit_size, .tint = lit(), .alpha = exit_alpha * ahead});
     }
 }
 

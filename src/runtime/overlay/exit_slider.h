@@ -24,6 +24,7 @@ private:
     void leave();
     void slide_back();
     void draw_track(canvas& window) const;
+    colour lit() const;
     double resting_place() const { return g.view.cam_width - 45; }
 
     game& g;
