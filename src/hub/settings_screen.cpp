@@ -187,8 +187,8 @@ settings_screen::trouble_layout settings_screen::lay_out_trouble(const std::stri
     const rect room{0, 0, g.view.cam_width, row_area(setting_row::language).top};
 
     // The stretch of the top that is clear of the link and of the corner's controls, as far as they reach into it.
-    double left = menu_band().left;
-    double right = menu_band().right;
+    double left = margin;
+    double right = g.view.cam_width - margin;
     const auto keep_clear_of = [&](rect obstacle) {
         if (obstacle.bottom <= room.top || obstacle.top >= room.bottom)
             return;
@@ -207,12 +207,37 @@ settings_screen::trouble_layout settings_screen::lay_out_trouble(const std::stri
     if (g.scene.ingame > scene_mode::hub)
         keep_clear_of(control(corner.exit.knob()));
 
-    // The menu's own font where it fits, and the small one of the link where the view is too low for it.
-    text_style style{.font = font_menu_regular, .align = text_align::centre, .wrap_width = std::max(right - left, 1.0)};
-    if (measure_text(all_sprites(), line, style).y > room.height())
-        style.font = font_menu_thin;
-    const vec2 size = measure_text(all_sprites(), line, style);
-    const vec2 bottom_middle{(left + right) / 2, room.bottom};
+    // Centred over the rows where it fits so, in the menu's own font or else in the link's small one; otherwise in
+    // all of the stretch, where a control in the middle of the top leaves too little on one side of it.
+    const double centred_reach = std::min(middle - left, right - middle);
+    const std::pair<double, double> stretches[]{{middle - centred_reach, middle + centred_reach}, {left, right}};
+    text_style style{.align = text_align::centre};
+    vec2 size;
+    double centre = middle;
+    bool fitted = false;
+    for (const auto& [from, to] : stretches) {
+        for (const sprite font : {font_menu_regular, font_menu_thin}) {
+            if (fitted)
+                break;
+            style.font = font;
+            style.wrap_width = std::max(to - from, 1.0);
+            size = measure_text(all_sprites(), line, style);
+            centre = (from + to) / 2;
+            fitted = size.y <= room.height();
+        }
+    }
+    // As narrow as it can be in as many lines, so that they are even and no word is left alone on the last.
+    double narrowest = style.wrap_width / 2;
+    while (style.wrap_width - narrowest > 1) {
+        text_style narrower = style;
+        narrower.wrap_width = (narrowest + style.wrap_width) / 2;
+        if (measure_text(all_sprites(), line, narrower).y > size.y)
+            narrowest = narrower.wrap_width;
+        else
+            style.wrap_width = narrower.wrap_width;
+    }
+    size = measure_text(all_sprites(), line, style);
+    const vec2 bottom_middle{centre, room.bottom};
     style.scale = scale;
     return {rect::from_corner(bottom_middle - vec2{size.x / 2, size.y}, size), style};
 }

@@ -3,8 +3,6 @@
 #include "hub/menu_main.h"
 #include "rig/moves/levels.h"
 
-#include <cstdlib>
-
 #include <gmock/gmock.h>
 
 namespace brindlecart {
@@ -177,35 +175,6 @@ INSTANTIATE_TEST_SUITE_P(views, trouble_line_room,
                          [](const auto& view) {
                              return std::to_string(int(view.param.x)) + 'x' + std::to_string(int(view.param.y));
                          });
-
-/// Not a check: pictures to judge the line and the mark by, written where BRINDLECART_SHOTS says.
-TEST(saving_trouble, pictures)
-{
-    const char* folder = std::getenv("BRINDLECART_SHOTS");
-    if (!folder)
-        GTEST_SKIP();
-    for (const extent display : {extent{540, 270}, extent{1920, 1080}, extent{1400, 820}, extent{960, 540}}) {
-        troubled_saves saves;
-        saves.problem = save_problem::unreachable;
-        game_rig rig({.display = display, .saves = &saves});
-        for (const room where : {room::chill_zone, room::char_select, room::level_1}) {
-            rig.enter(where);
-            rig.step(60);
-            const std::string name =
-                std::string(folder) + "/" + std::to_string(display.width) + "-" + std::to_string(int(where));
-            rig.save_screenshot(name + "-cog.png");
-            open_settings(rig);
-            step_setting(rig, setting_row::erase);
-            rig.save_screenshot(name + "-open.png");
-            step_setting(rig, setting_row::language, -1);
-            rig.save_screenshot(name + "-sv.png");
-            step_setting(rig, setting_row::language);
-            step_setting(rig, setting_row::erase);
-            step_setting(rig, setting_row::erase);
-            close_settings(rig);
-        }
-    }
-}
 
 } // namespace
 } // namespace brindlecart
