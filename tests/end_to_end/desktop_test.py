@@ -77,7 +77,14 @@ class PrivateMounts:
         test.addCleanup(self.keeper.communicate)
         test.addCleanup(self.keeper.kill)
         ours = os.readlink("/proc/self/ns/mnt")
-        while self.keeper.poll() is None and os.readlink(f"/proc/{self.keeper.pid}/ns/mnt") == ours:
+
+        def has_its_own():
+            try:
+                return os.readlink(f"/proc/{self.keeper.pid}/ns/mnt") != ours
+            except OSError:  # it has just ended
+                return False
+
+        while self.keeper.poll() is None and not has_its_own():
             time.sleep(0.01)
         if self.keeper.poll() is not None:
             test.skipTest("neither root nor allowed user namespaces, so no file system can be mounted for the saves: "
