@@ -280,6 +280,13 @@ class Desktop(unittest.TestCase):
         """Above the first row of the settings, where nothing else is drawn, white letters stand out of the dark."""
         return self.view_share((150, 38, 490, 74), lambda rgb: min(rgb) > 190) > 0.02
 
+    def shows_the_swedish_flag(self):
+        """The language row's value: of the three flags, only the Swedish one has a yellow cross."""
+        def yellow(rgb):
+            return rgb[0] > 200 and rgb[1] > 170 and rgb[2] < 90
+
+        return self.view_share((380, 80, 414, 102), yellow) > 0.1
+
     def open_settings(self):
         self.xdotool("key", "Escape")
         walk.wait_for("the settings over the darkened game", lambda: walk.mean(self.glance()) < 40)
@@ -305,14 +312,15 @@ class Desktop(unittest.TestCase):
         self.keep_screenshot("says why")
 
         mend_the_saves()
+        self.assertTrue(self.shows_the_swedish_flag())
         self.xdotool("key", "Right")
+        walk.wait_for("the language to change", lambda: not self.shows_the_swedish_flag())  # before it closes
         self.xdotool("key", "Escape")
         walk.wait_for("the slot to be saved",
                       lambda: json.loads(slot.read_text().rstrip("\0"))["attempts"] == attempts_before + 2)
-        walk.wait_for("the mark to go", lambda: not self.cog_is_marked())
-        time.sleep(3)  # the level starts again in the new language
+        time.sleep(1)
+        walk.settled_screen(self, "saved")  # the level has started again in the new language
         self.assertFalse(self.cog_is_marked())
-        self.keep_screenshot("saved")
         self.open_settings()
         self.assertFalse(self.says_why_above_the_rows())
         self.keep_screenshot("nothing to say")
