@@ -30,15 +30,24 @@ const settings_screen& settings(const game_rig& rig)
 testing::Matcher<std::string> says(const game_rig& rig, std::string_view words)
 {
     std::string expected(words);
-    if (const std::size_t at = expected.find("FILE"); at != std::string::npos)
-        expected.replace(at, 4, rig.g.progress.saving_trouble().file);
+    if (const std::size_t at = expected.find("FILE"); at != std::string::npos) {
+        const std::string& file = rig.g.progress.saving_trouble().file;
+        EXPECT_THAT(file, testing::EndsWith(".json"));
+        expected.replace(at, 4, file);
+    }
     return testing::HasSubstr(expected);
+}
+
+/// On the cog, and in front of the settings' line.
+long marks_drawn(const game_rig& rig)
+{
+    return std::ranges::count_if(rig.g.picture.overlay.commands(),
+                                 [](const draw_command& command) { return command.picture == spr_icon_save_mark; });
 }
 
 bool cog_is_marked(const game_rig& rig)
 {
-    return std::ranges::any_of(rig.g.picture.overlay.commands(),
-                               [](const draw_command& command) { return command.picture == spr_icon_save_mark; });
+    return marks_drawn(rig) > 0;
 }
 
 TEST(saving_trouble, the_settings_say_why_in_the_language_and_the_line_goes_with_the_next_good_save)
@@ -93,14 +102,13 @@ TEST(saving_trouble, shows_and_goes_while_the_settings_are_open)
     EXPECT_EQ(settings(rig).trouble_line(), "");
     const auto icons_drawn = [&] {
         rig.step();
-        return std::ranges::count_if(rig.g.picture.overlay.commands(),
-                                     [](const draw_command& command) { return command.picture == spr_icon_save_mark; });
+        return marks_drawn(rig);
     };
     EXPECT_EQ(icons_drawn(), 0);
 
     saves.problem = save_problem::no_space;
     rig.g.progress.save_to_slot();
-    EXPECT_EQ(icons_drawn(), 2); // on the cog, and in front of the line
+    EXPECT_EQ(icons_drawn(), 2);
 
     saves.problem = save_problem::none;
     rig.g.progress.save_to_slot();
@@ -114,12 +122,13 @@ TEST(saving_trouble, a_failed_save_stops_no_later_one)
     game_rig rig({.saves = &saves});
     visit_hub(rig, hub_focus::level_road);
     go_to_level(rig, level::gallery);
-    EXPECT_TRUE(rig.g.progress.saving_trouble());
+    rig.step();
+    EXPECT_TRUE(cog_is_marked(rig));
     EXPECT_FALSE(saves.kept.files.contains("ss0.json"));
 
     saves.problem = save_problem::none;
     finish_level(rig, {});
-    EXPECT_FALSE(rig.g.progress.saving_trouble());
+    EXPECT_FALSE(cog_is_marked(rig));
     const game_rig later({.saves = &saves.kept});
     EXPECT_EQ(later.g.progress.cards_owned(level::gallery), rig.g.progress.cards_owned(level::gallery));
     EXPECT_GT(later.g.progress.cards_owned(level::gallery), 0);
