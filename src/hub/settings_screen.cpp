@@ -159,6 +159,99 @@ void settings_screen::change(setting_row row, int step)
     }
 }
 
+std::string settings_screen::trouble_line() const
+{
+    const save_trouble& trouble = g.progress.saving_trouble();
+    const bool in_browser = g.platform.is(control_class::browser);
+    std::string_view key;
+    switch (trouble.problem) {
+    case save_problem::none: return {};
+    case save_problem::no_space: key = in_browser ? "save_storage_full" : "save_no_space"; break;
+    case save_problem::not_writable: key = in_browser ? "save_storage_refused" : "save_not_writable"; break;
+    case save_problem::unreadable: key = "save_unreadable"; break;
+    case save_problem::unreachable: key = "save_unreachable"; break;
+    case save_problem::other_tab: key = "save_other_tab"; break;
+    }
+    std::string line = g.loc.text("op", key);
+    constexpr std::string_view file_mark = "{file}";
+    if (const std::size_t at = line.find(file_mark); at != std::string::npos)
+        line.replace(at, file_mark.size(), trouble.file);
+    return inline_sprite(spr_icon_save_mark) + ' ' + line;
+}
+
+settings_screen::trouble_layout settings_screen::lay_out_trouble(const std::string& line) const
+{
+    constexpr double margin = 4;
+    const double scale = g.screen.win_scale;
+    const double middle = g.view.cam_width / 2;
+    const rect room{0, 0, g.view.cam_width, row_area(setting_row::language).top};
+
+    // The stretch of the top that is clear of the link and of the corner's controls, as far as they reach into it.
+    double left = margin;
+    double right = g.view.cam_width - margin;
+    const auto keep_clear_of = [&](rect obstacle) {
+        if (obstacle.bottom <= room.top || obstacle.top >= room.bottom)
+            return;
+        if (obstacle.centre().x < middle)
+            left = std::max(left, obstacle.right + margin);
+        else
+            right = std::min(right, obstacle.left - margin);
+    };
+    keep_clear_of(privacy_link());
+    const overlay& corner = g.entities.first<camera>()->in_game_overlay();
+    const auto control = [&](vec2 centre) {
+        constexpr double control_reach = 21;
+        return rect::around((centre - g.screen.virt_screen()) / scale, {control_reach, control_reach});
+    };
+    keep_clear_of(control(corner.settings.centre()));
+    if (g.scene.ingame > scene_mode::hub)
+        keep_clear_of(control(corner.exit.knob()));
+
+    // Centred over the rows where it fits so, in the menu's own font or else in the link's small one; otherwise in
+    // all of the stretch, where a control in the middle of the top leaves too little on one side of it.
+    const double centred_reach = std::min(middle - left, right - middle);
+    const std::pair<double, double> stretches[]{{middle - centred_reach, middle + centred_reach}, {left, right}};
+    text_style style{.align = text_align::centre};
+    vec2 size;
+    double centre = middle;
+    bool fitted = false;
+    for (const auto& [from, to] : stretches) {
+        for (const sprite font : {font_menu_regular, font_menu_thin}) {
+            if (fitted)
+                break;
+            style.font = font;
+            style.wrap_width = std::max(to - from, 1.0);
+            size = measure_text(all_sprites(), line, style);
+            centre = (from + to) / 2;
+            fitted = size.y <= room.height();
+        }
+    }
+    // As narrow as it can be in as many lines, so that they are even and no word is left alone on the last.
+    double narrowest = style.wrap_width / 2;
+    while (style.wrap_width - narrowest > 1) {
+        text_style narrower = style;
+        narrower.wrap_width = (narrowest + style.wrap_width) / 2;
+        if (measure_text(all_sprites(), line, narrower).y > size.y)
+            narrowest = narrower.wrap_width;
+        else
+            style.wrap_width = narrower.wrap_width;
+    }
+    size = measure_text(all_sprites(), line, style);
+    const vec2 bottom_middle{centre, room.bottom};
+    style.scale = scale;
+    return {rect::from_corner(bottom_middle - vec2{size.x / 2, size.y}, size), style};
+}
+
+void settings_screen::draw_trouble(canvas& window) const
+{
+    const std::string line = trouble_line();
+    if (line.empty())
+        return;
+    const trouble_layout layout = lay_out_trouble(line);
+    draw_text(window, all_sprites(), line, g.screen.from_picture({layout.area.centre().x, layout.area.top}),
+              layout.style);
+}
+
 void settings_screen::open_privacy_policy()
 {
     const std::string page = g.progress.ud.loc == text_language::sv ? "/the-brindlecart-integritetspolicy/"
@@ -178,6 +271,7 @@ void settings_screen::draw(canvas& window) const
         draw_row(window, setting_row(row));
     if (erase_setting != erasure::nothing)
         draw_erasure(window);
+    draw_trouble(window);
 }
 
 std::string settings_screen::value_label(setting_row row) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/text.h"
 #include "runtime/game.h"
 
 namespace brindlecart {
@@ -23,6 +24,15 @@ public:
     /// The arrow that steps a row's value down (-1) or up (1).
     vec2 arrow(setting_row row, int way) const;
 
+    /// Why progress is not being saved, in plain words; empty while it is.
+    std::string trouble_line() const;
+    /// Where that line lies and how it is drawn: above the rows, and clear of the link and the corner's controls.
+    struct trouble_layout {
+        rect area;
+        text_style style;
+    };
+    trouble_layout lay_out_trouble(const std::string& line) const;
+
     erasure erase_setting = erasure::nothing; ///< acted on when the overlay closes
 
 private:
@@ -39,6 +49,7 @@ private:
     std::string value_label(setting_row row) const;
     void draw_row(canvas& window, setting_row row) const;
     void draw_erasure(canvas& window) const;
+    void draw_trouble(canvas& window) const;
 
     game& g;
     setting_row vpos = setting_row::language;

@@ -63,6 +63,46 @@ class ScriptedFingers(walk.Fingers):
         self.send("up", finger, place)
 
 
+class PrivateMounts:
+    """A mount namespace of the test's own, held open by a sleeping process, so that the saves can lie on a small or a
+    read-only file system that vanishes with the test. Root needs nothing more; anyone else needs user namespaces."""
+
+    def __init__(self, test):
+        self.as_owner = [] if os.geteuid() == 0 else ["--user", "--map-root-user"]
+        try:
+            self.keeper = subprocess.Popen(["unshare", *self.as_owner, "--mount", "--propagation", "private", "sleep",
+                                            "infinity"], stderr=subprocess.PIPE)
+        except FileNotFoundError:
+            test.skipTest("unshare is not installed, so no file system can be mounted for the saves")
+        test.addCleanup(self.keeper.communicate)
+        test.addCleanup(self.keeper.kill)
+        ours = os.readlink("/proc/self/ns/mnt")
+
+        def has_its_own():
+            try:
+                return os.readlink(f"/proc/{self.keeper.pid}/ns/mnt") != ours
+            except OSError:  # it has just ended
+                return False
+
+        while self.keeper.poll() is None and not has_its_own():
+            time.sleep(0.01)
+        if self.keeper.poll() is not None:
+            test.skipTest("neither root nor allowed user namespaces, so no file system can be mounted for the saves: "
+                          + self.keeper.stderr.read().decode().strip())
+
+    def inside(self):
+        """The start of a command that runs in the namespace."""
+        entry = ["--user", "--preserve-credentials"] if self.as_owner else []
+        return ["nsenter", "--target", str(self.keeper.pid), "--mount", *entry, "--"]
+
+    def run(self, *command):
+        subprocess.run([*self.inside(), *command], check=True)
+
+    def path(self, outside):
+        """Where the test itself reaches a path as the namespace sees it."""
+        return Path(f"/proc/{self.keeper.pid}/root{outside}")
+
+
 class Desktop(unittest.TestCase):
     def setUp(self):
         self.home = Path(tempfile.mkdtemp())
@@ -252,6 +292,98 @@ class Desktop(unittest.TestCase):
         walk.wait_for("the saved settings", (folder / "ud.json").exists)
         game.terminate()
         return game.communicate(timeout=walk.PATIENCE)[1]
+
+    def view_share(self, box, looks):
+        """The share of the pixels in a box of the 640 x 360 view that look so."""
+        left, top, right, bottom = (SCALE * edge for edge in box)
+        rows = self.rows()[top:bottom]
+        pixels = [row[x * 3:x * 3 + 3] for row in rows for x in range(left, right)]
+        return sum(map(looks, pixels)) / len(pixels)
+
+    def cog_is_marked(self):
+        """The gold badge at the cog's upper right, which in a level lies left of the house."""
+        def gold(rgb):
+            return rgb[0] > 200 and 150 < rgb[1] < 225 and rgb[2] < 110
+
+        return self.view_share((563, 18, 570, 25), gold) > 0.5
+
+    def says_why_above_the_rows(self):
+        """Above the first row of the settings, where nothing else is drawn, white letters stand out of the dark."""
+        return self.view_share((150, 38, 490, 74), lambda rgb: min(rgb) > 190) > 0.02
+
+    def shows_the_swedish_flag(self):
+        """The language row's value: of the three flags, only the Swedish one has a yellow cross."""
+        def yellow(rgb):
+            return rgb[0] > 200 and rgb[1] > 170 and rgb[2] < 90
+
+        return self.view_share((380, 80, 414, 102), yellow) > 0.1
+
+    def open_settings(self):
+        self.xdotool("key", "Escape")
+        walk.wait_for("the settings over the darkened game", lambda: walk.mean(self.glance()) < 40)
+        time.sleep(0.5)
+
+    def saving_fails_and_goes_on(self, mounts, break_the_saves, mend_the_saves, cause):
+        """Plays into a level, where the start's save fails; the cog is marked and the settings say why. Once the saves
+        are mended, closing the settings after a change of language saves the slot, and the mark goes."""
+        self.open_display()
+        game = self.start([*mounts.inside(), BUILD / "brindlecart"], stderr=subprocess.PIPE)
+        select = walk.walk_to_the_select(self)
+        slot = mounts.path(self.saves / "ss0.json")
+        attempts_before = json.loads(slot.read_text().rstrip("\0"))["attempts"]
+        self.assertFalse(self.cog_is_marked())
+
+        break_the_saves()
+        walk.start_the_level(self, select)
+        self.assertEqual(json.loads(slot.read_text().rstrip("\0"))["attempts"], attempts_before)
+        walk.wait_for("the mark on the cog", self.cog_is_marked)
+        self.keep_screenshot("marked")
+        self.open_settings()
+        self.assertTrue(self.says_why_above_the_rows())
+        self.keep_screenshot("says why")
+
+        mend_the_saves()
+        self.assertTrue(self.shows_the_swedish_flag())
+        self.xdotool("key", "Right")
+        walk.wait_for("the language to change", lambda: not self.shows_the_swedish_flag())  # before it closes
+        self.xdotool("key", "Escape")
+        walk.wait_for("the slot to be saved",
+                      lambda: json.loads(slot.read_text().rstrip("\0"))["attempts"] == attempts_before + 2)
+        time.sleep(1)
+        walk.settled_screen(self, "saved")  # the level has started again in the new language
+        self.assertFalse(self.cog_is_marked())
+        self.open_settings()
+        self.assertFalse(self.says_why_above_the_rows())
+        self.keep_screenshot("nothing to say")
+
+        self.xdotool("key", "F1")
+        _, said = game.communicate(timeout=walk.PATIENCE)
+        self.assertEqual(game.returncode, 0, said)
+        self.assertTrue(said, "the failure is not in the log")
+        for line in said.splitlines():
+            self.assertRegex(line, rf"\Abrindlecart: cannot save {self.saves}/.*: {cause}\Z")
+
+    def test_a_full_disk_is_shown_and_saving_goes_on(self):
+        mounts = PrivateMounts(self)
+        self.saves.mkdir(parents=True)
+        mounts.run("mount", "-t", "tmpfs", "-o", "size=1m", "brindlecart-saves", self.saves)
+        filler = mounts.path(self.saves / "filler")
+
+        def fill():
+            with filler.open("wb", buffering=0) as written:
+                with self.assertRaises(OSError):
+                    while True:
+                        written.write(bytes(4096))
+
+        self.saving_fails_and_goes_on(mounts, fill, filler.unlink, "No space left on device")
+
+    def test_a_read_only_folder_is_shown_and_saving_goes_on(self):
+        mounts = PrivateMounts(self)
+        self.saves.mkdir(parents=True)
+        mounts.run("mount", "--bind", self.saves, self.saves)
+        self.saving_fails_and_goes_on(mounts, lambda: mounts.run("mount", "-o", "remount,bind,ro", self.saves),
+                                      lambda: mounts.run("mount", "-o", "remount,bind,rw", self.saves),
+                                      "Read-only file system")
 
     def test_the_language_and_the_save_folder_follow_the_surroundings(self):
         self.open_display("-noreset")

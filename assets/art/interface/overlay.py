@@ -79,9 +79,19 @@ def speaker():
             merged(path("M-12-4H-7L0-10V10L-7 4H-12Z", WHITE), width=1.3)]
 
 
+def save_mark():
+    """The cog's badge while progress cannot be saved: a round gold sign with a plump ink stroke and dot, for the grown-up
+    to notice and nothing for a child to fear. The settings' own line about it starts with the same."""
+    disc = circle(0, 0, 6.2, GOLD)
+    return [circle(0, 0, 6.2, darker(GOLD, 0.2)), clipped(disc, transform(disc, at=(0, -1.2))),
+            circle(-2.2, -2.6, 1.3, WHITE, opacity=0.7), circle(0, 0, 6.2, "none", stroke=INK, stroke_width=1.4),
+            stroke("M0-3.3V0.6", INK, 2.3), circle(0, 3.1, 1.25, INK)]
+
+
 def sprites():
     yield Sprite("spr_icon_settings", "common", (34, 34),
                  [merged(gear(WHITE, INK)), button(PAPER, gear("#5a4a72", PAPER))])
+    yield Sprite("spr_icon_save_mark", "common", (16, 16), [save_mark()])
     yield Sprite("spr_icon_exit", "common", (48, 42), exit_slider())
     yield Sprite("spr_task_icon", "common", (18, 18), task_icons())
     hands = [transform(hand(pressing), scale=0.68) for pressing in (False, True)]  # any larger hides what it carries

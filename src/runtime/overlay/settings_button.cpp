@@ -74,8 +74,10 @@ void settings_button::open_settings()
 void settings_button::draw(canvas& window, double ui_alpha) const
 {
     const double alpha = g.clock.paused ? 1 : 0.6;
-    window.draw(spr_icon_settings, 1, centre(),
-                {.scale = g.screen.win_scale * settings_size, .alpha = alpha * ui_alpha});
+    const double scale = g.screen.win_scale * settings_size;
+    window.draw(spr_icon_settings, 1, centre(), {.scale = scale, .alpha = alpha * ui_alpha});
+    if (g.progress.saving_trouble()) // the grown-ups' settings say what it is
+        window.draw(spr_icon_save_mark, 0, centre() + vec2{11, -11} * scale, {.scale = scale, .alpha = ui_alpha});
 }
 
 void settings_button::draw_hint(canvas& window) const

@@ -1,0 +1,189 @@
+#include "generated/sprites.h"
+#include "hub/hub_fixture.h"
+#include "hub/menu_main.h"
+#include "rig/moves/levels.h"
+
+#include <gmock/gmock.h>
+
+namespace brindlecart {
+namespace {
+
+/// Saves in memory until a test makes every write meet a problem of its choosing.
+struct troubled_saves final : save_area {
+    stored_file read(std::string_view name) override { return kept.read(name); }
+    save_problem write(std::string_view name, std::string_view bytes) override
+    {
+        return problem == save_problem::none ? kept.write(name, bytes) : problem;
+    }
+    bool set_aside(std::string_view name) override { return kept.set_aside(name); }
+
+    memory_save_area kept;
+    save_problem problem = save_problem::none;
+};
+
+const settings_screen& settings(const game_rig& rig)
+{
+    return the<menu_main>(rig).screen;
+}
+
+/// The expected words, with FILE for the name of the file that the last save met.
+testing::Matcher<std::string> says(const game_rig& rig, std::string_view words)
+{
+    std::string expected(words);
+    if (const std::size_t at = expected.find("FILE"); at != std::string::npos) {
+        const std::string& file = rig.g.progress.saving_trouble().file;
+        EXPECT_THAT(file, testing::EndsWith(".json"));
+        expected.replace(at, 4, file);
+    }
+    return testing::HasSubstr(expected);
+}
+
+/// On the cog, and in front of the settings' line.
+long marks_drawn(const game_rig& rig)
+{
+    return std::ranges::count_if(rig.g.picture.overlay.commands(),
+                                 [](const draw_command& command) { return command.picture == spr_icon_save_mark; });
+}
+
+bool cog_is_marked(const game_rig& rig)
+{
+    return marks_drawn(rig) > 0;
+}
+
+TEST(saving_trouble, the_settings_say_why_in_the_language_and_the_line_goes_with_the_next_good_save)
+{
+    constexpr auto desktop = os_kind::linux;
+    constexpr auto browser = os_kind::browser;
+    const struct {
+        os_kind os;
+        save_problem problem;
+        std::string_view english, swedish;
+    } cases[]{
+        {desktop, save_problem::no_space, "the disk is full", "disken är full"},
+        {desktop, save_problem::not_writable, "its folder cannot be written", "inte att skriva i mappen"},
+        {desktop, save_problem::unreadable, "FILE cannot be read", "FILE går inte att läsa"},
+        {desktop, save_problem::unreachable, "FILE links to a place that cannot be reached",
+         "FILE pekar på något som inte går att nå"},
+        {browser, save_problem::no_space, "storage for this site is full", "lagring för sidan är full"},
+        {browser, save_problem::not_writable, "will not store it (a private window?)", "(privat fönster?)"},
+        {browser, save_problem::other_tab, "saving in another tab", "sparar i en annan flik"},
+    };
+    for (const auto& [os, problem, english, swedish] : cases) {
+        SCOPED_TRACE(english);
+        troubled_saves saves;
+        saves.problem = problem;
+        game_rig rig({.os = os, .saves = &saves});
+        visit_hub(rig);
+        EXPECT_TRUE(cog_is_marked(rig));
+        open_settings(rig);
+        EXPECT_THAT(settings(rig).trouble_line(), says(rig, english));
+        step_setting(rig, setting_row::language, -1);
+        EXPECT_THAT(settings(rig).trouble_line(), says(rig, swedish));
+        EXPECT_TRUE(cog_is_marked(rig));
+
+        close_settings(rig); // saves, and fails again
+        open_settings(rig);
+        EXPECT_THAT(settings(rig).trouble_line(), says(rig, swedish));
+        saves.problem = save_problem::none;
+        close_settings(rig);
+        EXPECT_TRUE(saves.kept.files.contains("ud.json"));
+        EXPECT_FALSE(cog_is_marked(rig));
+        open_settings(rig);
+        EXPECT_EQ(settings(rig).trouble_line(), "");
+    }
+}
+
+TEST(saving_trouble, shows_and_goes_while_the_settings_are_open)
+{
+    troubled_saves saves;
+    game_rig rig({.saves = &saves});
+    visit_hub(rig);
+    open_settings(rig);
+    EXPECT_EQ(settings(rig).trouble_line(), "");
+    const auto icons_drawn = [&] {
+        rig.step();
+        return marks_drawn(rig);
+    };
+    EXPECT_EQ(icons_drawn(), 0);
+
+    saves.problem = save_problem::no_space;
+    rig.g.progress.save_to_slot();
+    EXPECT_EQ(icons_drawn(), 2);
+
+    saves.problem = save_problem::none;
+    rig.g.progress.save_to_slot();
+    EXPECT_EQ(icons_drawn(), 0);
+}
+
+TEST(saving_trouble, a_failed_save_stops_no_later_one)
+{
+    troubled_saves saves;
+    saves.problem = save_problem::not_writable;
+    game_rig rig({.saves = &saves});
+    visit_hub(rig, hub_focus::level_road);
+    go_to_level(rig, level::gallery);
+    rig.step();
+    EXPECT_TRUE(cog_is_marked(rig));
+    EXPECT_FALSE(saves.kept.files.contains("ss0.json"));
+
+    saves.problem = save_problem::none;
+    finish_level(rig, {});
+    EXPECT_FALSE(cog_is_marked(rig));
+    const game_rig later({.saves = &saves.kept});
+    EXPECT_EQ(later.g.progress.cards_owned(level::gallery), rig.g.progress.cards_owned(level::gallery));
+    EXPECT_GT(later.g.progress.cards_owned(level::gallery), 0);
+}
+
+/// A line of every kind, in every language, in every view, keeps clear of the link, the rows and the corner's
+/// controls, and stays within the view.
+class trouble_line_room : public testing::TestWithParam<vec2> {};
+
+TEST_P(trouble_line_room, leaves_every_control_clear)
+{
+    for (const os_kind os : {os_kind::linux, os_kind::browser}) {
+        troubled_saves saves;
+        saves.problem = save_problem::unreachable;
+        game_rig rig({.os = os, .saves = &saves});
+        rig.enter(room::logos);
+        rig.g.view.cam_width = GetParam().x;
+        rig.g.view.cam_height = GetParam().y;
+        for (const room where : {room::chill_zone, room::char_select, room::level_1}) {
+            rig.enter(where);
+            open_settings(rig);
+            const settings_screen& screen = settings(rig);
+            for (const save_problem problem :
+                 {save_problem::no_space, save_problem::not_writable, save_problem::unreadable,
+                  save_problem::unreachable, save_problem::other_tab}) {
+                saves.problem = problem;
+                rig.g.progress.save_to_slot();
+                for (int language = 0; language < 3; ++language) {
+                    step_setting(rig, setting_row::language);
+                    const std::string line = screen.trouble_line();
+                    SCOPED_TRACE(line);
+                    const rect area = screen.lay_out_trouble(line).area;
+                    EXPECT_TRUE(rig.g.view.size().x >= area.right && area.left >= 0 && area.top >= 0);
+                    EXPECT_FALSE(area.overlaps(screen.privacy_link()));
+                    EXPECT_FALSE(area.overlaps(screen.row_area(setting_row::language)));
+                    const overlay& corner = the<camera>(rig).in_game_overlay();
+                    for (const vec2 control : {corner.settings.centre(), corner.exit.knob()}) {
+                        const vec2 centre = (control - rig.g.screen.virt_screen()) / rig.g.screen.win_scale;
+                        if (where != room::chill_zone || control == corner.settings.centre()) {
+                            EXPECT_FALSE(area.overlaps(rect::around(centre, {21, 21})));
+                        }
+                    }
+                }
+            }
+            close_settings(rig);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(views, trouble_line_room,
+                         testing::Values(vec2{480, 270}, vec2{540, 270}, vec2{602, 270}, vec2{640, 360},
+                                         vec2{700, 410}),
+                         [](const auto& view) {
+                             return std::to_string(int(view.param.x)) + 'x' + std::to_string(int(view.param.y));
+                         });
+
+} // namespace
+} // namespace brindlecart
