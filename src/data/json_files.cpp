@@ -49,7 +49,7 @@ std::optional<std::string> json_files::load_json(std::string_view name)
 void json_files::save_json(std::string_view json_text, std::string_view name)
 {
     if (const save_problem problem = why_left_alone(name); problem != save_problem::none) {
-        last_trouble = {problem, std::string(name)};
+        note(name, problem);
         return;
     }
     const std::string bytes = std::string(json_text) + '\0';
@@ -57,11 +57,29 @@ void json_files::save_json(std::string_view json_text, std::string_view name)
     if (old != good_bytes.end() && old->second != bytes && why_left_alone(previous_of(name)) == save_problem::none)
         area.write(previous_of(name), old->second);
     if (const save_problem problem = area.write(name, bytes); problem != save_problem::none) {
-        last_trouble = {problem, std::string(name)};
+        note(name, problem);
         return;
     }
     good_bytes.insert_or_assign(std::string(name), bytes);
-    last_trouble = {};
+    note(name, save_problem::none);
+}
+
+void json_files::note(std::string_view name, save_problem problem)
+{
+    const auto is_solved = [name, problem](const save_trouble& each) {
+        const bool is_the_files_own =
+            each.problem == save_problem::unreadable || each.problem == save_problem::unreachable;
+        return each.file == name || (problem == save_problem::none && !is_the_files_own);
+    };
+    std::erase_if(troubles, is_solved);
+    if (problem != save_problem::none)
+        troubles.push_back({problem, std::string(name)});
+}
+
+const save_trouble& json_files::trouble() const
+{
+    static const save_trouble none;
+    return troubles.empty() ? none : troubles.back();
 }
 
 save_problem json_files::why_left_alone(std::string_view name) const

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brindlecart {
 
@@ -29,8 +30,9 @@ public:
     /// Keeps what the file held as its previous copy first, when that was good and differs from what comes now.
     void save_json(std::string_view json_text, std::string_view name);
 
-    /// What kept the last save of any file from its place; none once one has succeeded.
-    const save_trouble& trouble() const { return last_trouble; }
+    /// What keeps saves from their files, the newest trouble first; none once every one has gone. A full disk or a
+    /// folder that refuses writes goes with any save that succeeds, a file that is left alone only with its own.
+    const save_trouble& trouble() const;
 
     static std::string previous_of(std::string_view name) { return std::string(name) + ".previous"; }
 
@@ -42,7 +44,9 @@ private:
     save_problem why_left_alone(std::string_view name) const;
 
     save_area& area;
-    save_trouble last_trouble;
+    void note(std::string_view name, save_problem problem);
+
+    std::vector<save_trouble> troubles; ///< the newest last
     std::map<std::string, save_problem, std::less<>> left_alone;
     /// What each file was last read or written as, while that is good.
     std::map<std::string, std::string, std::less<>> good_bytes;

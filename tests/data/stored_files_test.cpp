@@ -268,5 +268,34 @@ TEST_F(stored_files, what_cannot_be_read_is_set_aside_unless_it_must_be_left_alo
     }
 }
 
+TEST_F(stored_files, a_files_own_trouble_outlasts_the_others_saves_and_a_full_disk_goes_with_any_save)
+{
+    struct filling_area : save_area {
+        memory_save_area files;
+        save_problem refusal = save_problem::none;
+
+        stored_file read(std::string_view name) override
+        {
+            return name == "ss1.json" ? stored_file{stored_file::status::unreachable} : files.read(name);
+        }
+        save_problem write(std::string_view name, std::string_view bytes) override
+        {
+            return refusal != save_problem::none ? refusal : files.write(name, bytes);
+        }
+        bool set_aside(std::string_view name) override { return files.set_aside(name); }
+    } disk;
+
+    disk.refusal = save_problem::no_space;
+    progress p(disk, host, random);
+    EXPECT_EQ(p.saving_trouble(), (save_trouble{save_problem::no_space, "ss2.json"})) << "the newest comes first";
+    disk.refusal = save_problem::none;
+    p.save_settings("{}");
+    EXPECT_EQ(p.saving_trouble(), (save_trouble{save_problem::unreachable, "ss1.json"}))
+        << "the room made for one file is made for all, but a link stays out of reach";
+    p.save_to_slot(1);
+    p.save_to_slot(0);
+    EXPECT_EQ(p.saving_trouble(), (save_trouble{save_problem::unreachable, "ss1.json"}));
+}
+
 } // namespace
 } // namespace brindlecart

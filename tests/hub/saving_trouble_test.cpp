@@ -8,12 +8,16 @@
 namespace brindlecart {
 namespace {
 
-/// Saves in memory until a test makes every write meet a problem of its choosing.
+/// Saves in memory until a test makes writes meet a problem of its choosing: every write, or for a problem of one
+/// file's own, every write of the slot in play.
 struct troubled_saves final : save_area {
     stored_file read(std::string_view name) override { return kept.read(name); }
     save_problem write(std::string_view name, std::string_view bytes) override
     {
-        return problem == save_problem::none ? kept.write(name, bytes) : problem;
+        const bool is_the_files_own = problem == save_problem::unreadable || problem == save_problem::unreachable;
+        if (problem == save_problem::none || (is_the_files_own && name != "ss0.json"))
+            return kept.write(name, bytes);
+        return problem;
     }
     bool set_aside(std::string_view name) override { return kept.set_aside(name); }
 
@@ -84,9 +88,15 @@ TEST(saving_trouble, the_settings_say_why_in_the_language_and_the_line_goes_with
         close_settings(rig); // saves, and fails again
         open_settings(rig);
         EXPECT_THAT(settings(rig).trouble_line(), says(rig, swedish));
+        const bool is_the_files_own = problem == save_problem::unreadable || problem == save_problem::unreachable;
         saves.problem = save_problem::none;
         close_settings(rig);
         EXPECT_TRUE(saves.kept.files.contains("ud.json"));
+        if (is_the_files_own) {
+            EXPECT_TRUE(cog_is_marked(rig)) << "until that file itself is saved";
+            rig.g.progress.save_to_slot();
+            rig.step();
+        }
         EXPECT_FALSE(cog_is_marked(rig));
         open_settings(rig);
         EXPECT_EQ(settings(rig).trouble_line(), "");
