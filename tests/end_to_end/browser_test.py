@@ -234,8 +234,40 @@ class Browser(unittest.TestCase):
         walk.start_the_level(self, walk.walk_to_the_select(self))
         self.assertIn("not here", " ".join(self.browser.console("warning")))
 
-    def test_a_tab_never_saves_over_what_another_tab_has_saved(self):
+    def test_a_second_tab_waits_until_the_first_is_closed(self):
+        message = "document.getElementById('message')?.innerText"
         self.open(TABLET)
+        self.wait_for_the_game()
+        walk.start_the_level(self, walk.walk_to_the_select(self))
+        first = self.browser.tab
+
+        self.browser.open_tab()
+        self.open(TABLET)
+        self.assertIn("open in another tab", self.wait_until(message))
+        time.sleep(3)
+        self.keep_screenshot("waiting")
+        self.assertFalse(self.browser.evaluate("document.getElementById('curtain').hidden"))
+        second = self.browser.tab
+
+        self.browser.use(first)
+        saves = lambda: json.loads(self.stored(SLOT).rstrip("\0"))["attempts"]
+        self.assertLess(saves(), 50)
+        self.browser.evaluate(f"""localStorage.setItem('{SLOT}', localStorage.getItem('{SLOT}')
+            .replace(/"attempts": *\\d+/, '"attempts": 50'))""")
+        self.assertEqual(saves(), 50, "the first tab has saved since the second one opened")
+        self.browser.close_tab(first)
+
+        self.browser.use(second)
+        self.wait_for_the_game()
+        self.assertEqual(saves(), 50, "start-up reads what the first tab saved")
+        walk.start_the_level(self, walk.walk_to_the_select(self))
+        self.assertGreater(saves(), 50, "the second tab saves")
+        self.assertTrue(self.browser.evaluate("document.getElementById('notice').hidden"))
+        self.assertEqual(self.browser.console("error"), [])
+
+    def test_without_the_lock_a_tab_never_saves_over_what_another_tab_has_saved(self):
+        self.browser.call("Emulation.setUserAgentOverride", userAgent="old", acceptLanguage="sv-SE")
+        self.open(TABLET, "delete Navigator.prototype.locks")
         self.wait_for_the_game()
         select = walk.walk_to_the_select(self)
         another_tabs = '{"attempts": 7, "character": 2}\0'
@@ -244,6 +276,9 @@ class Browser(unittest.TestCase):
         self.assertEqual(self.stored(SLOT), another_tabs)
         said = self.browser.console("error") + self.browser.console("warning")
         self.assertIn("open in another tab", " ".join(said))
+        notice = self.wait_until("!document.getElementById('notice').hidden && document.getElementById('notice').innerText")
+        self.assertIn("öppet i en annan flik", notice)
+        self.keep_screenshot("notice")
 
     def test_a_key_opens_the_settings_and_a_pad_closes_them(self):
         self.open(TABLET, PLUG_IN_A_PAD)
