@@ -23,6 +23,7 @@ TABLET = (1024, 768, 1, 406)
 PHONE = (800, 360, 2, 320)
 
 CROCODILE_ON_THE_TABLET = (-125, -140)
+PRIVACY_LINK = (-212, -170)  # game pixels from the middle of the view, in the settings on the tablet
 
 # Devices that a hand rests on: the page's width and height, the screen pixels to each of its own, and the view that
 # the game fits to those pixels, upright as held.
@@ -62,6 +63,10 @@ COUNT_THE_FINGERS = """
     window.fingers_on_the_glass = 0;
     for (const phase of ["touchstart", "touchend", "touchcancel"])
         addEventListener(phase, event => fingers_on_the_glass = event.touches.length, {capture: true});"""
+
+WATCH_THE_OPENING = """
+    const plainOpen = open;
+    open = (...how) => (window.opened_in = [window.event?.type ?? "a frame", fingers_on_the_glass], plainOpen(...how));"""
 
 PLUG_IN_A_PAD = """
     window.pad = {id: "made up", index: 0, connected: true, mapping: "standard", timestamp: 0, axes: [0, 0, 0, 0],
@@ -291,6 +296,38 @@ class Browser(unittest.TestCase):
         self.keep_screenshot("settings")
         self.browser.evaluate(PRESS_START)
         walk.wait_for("the van", lambda: not walk.is_another_screen(self.glance(), van))
+
+    def test_the_privacy_link_opens_its_page_under_a_finger_long_after_the_last_touch(self):
+        """A browser lets a page open only soon after the player's last touch; here that is long ago."""
+        self.open(TABLET, COUNT_THE_FINGERS + WATCH_THE_OPENING)
+        self.wait_for_the_game()
+        van = walk.walk_to_the_van(self)
+        pages = lambda: [target["url"] for target in self.browser.call("Target.getTargets")["targetInfos"]
+                         if target["type"] == "page" and "privacy" in target["url"]]
+        for quick in (False, True):  # the game sees the finger down, or a tap that has lifted by its next frame
+            with self.subTest(quick=quick):
+                for phase in ("keyDown", "keyUp"):
+                    self.browser.call("Input.dispatchKeyEvent", type=phase, key="Escape")
+                walk.wait_for("the settings", lambda: walk.is_another_screen(self.glance(), van))
+                time.sleep(8)
+                place = self.width / 2 + PRIVACY_LINK[0] * self.scale, self.height / 2 + PRIVACY_LINK[1] * self.scale
+                tap = [("Input.dispatchTouchEvent", {"type": phase, "touchPoints": points})
+                       for phase, points in (("touchStart", [{"x": place[0], "y": place[1]}]), ("touchEnd", []))]
+                if quick:
+                    self.browser.call_together(*tap)
+                else:
+                    self.browser.call(tap[0][0], **tap[0][1])
+                    time.sleep(0.3)
+                    self.browser.call(tap[1][0], **tap[1][1])
+                opened = walk.wait_for("the privacy page", pages)
+                self.assertEqual(self.browser.evaluate("opened_in"), ["a frame" if quick else "touchend", 0])
+                self.assertTrue(opened[0].endswith("/the-brindlecart-privacy-policy/"), opened)
+                for target in self.browser.call("Target.getTargets")["targetInfos"]:
+                    if "privacy" in target["url"]:
+                        self.browser.call("Target.closeTarget", targetId=target["targetId"])
+                self.browser.call("Page.bringToFront")
+                walk.settled_screen(self, "van again", unlike=None)
+                self.assertFalse(walk.is_another_screen(self.glance(), van), "the settings close after the link")
 
     def test_plain_messages(self):
         message = "document.getElementById('message')?.innerText"

@@ -75,14 +75,26 @@ class Chromium:
         return json.loads(message)
 
     def call(self, method, **params):
-        self.calls += 1
-        request = {"id": self.calls, "method": method, "params": params, **self.attachment}
-        os.write(self.commands, json.dumps(request).encode() + b"\0")
-        while (message := self.receive()).get("id") != self.calls:
-            self.events.append(message)
-        if "error" in message:
-            raise RuntimeError(f"{method}: {message['error']}")
-        return message["result"]
+        return self.call_together((method, params))[0]
+
+    def call_together(self, *calls):
+        """Sends the calls at once, before the first is answered, and gives their results."""
+        first = self.calls + 1
+        for method, params in calls:
+            self.calls += 1
+            request = {"id": self.calls, "method": method, "params": params, **self.attachment}
+            os.write(self.commands, json.dumps(request).encode() + b"\0")
+        answers = {}
+        while len(answers) < len(calls):
+            message = self.receive()
+            if first <= message.get("id", 0) <= self.calls:
+                answers[message["id"]] = message
+            else:
+                self.events.append(message)
+        for (method, _), number in zip(calls, range(first, self.calls + 1)):
+            if "error" in answers[number]:
+                raise RuntimeError(f"{method}: {answers[number]['error']}")
+        return [answers[number]["result"] for number in range(first, self.calls + 1)]
 
     def evaluate(self, script):
         result = self.call("Runtime.evaluate", expression=script, returnByValue=True, awaitPromise=True)

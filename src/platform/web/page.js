@@ -38,7 +38,7 @@ mergeInto(LibraryManager.library, {
   },
 
   page_open: function (address) {
-    window.open(UTF8ToString(address), "_blank", "noopener");
+    Module["openPage"](UTF8ToString(address));
   },
 
   page_language: function (code) {

@@ -97,6 +97,26 @@ function clearMessage() {
   element("curtain").classList.remove("stopped");
 }
 
+/// A browser opens a page only in answer to the player, and a finger on the glass is no answer until it lifts. The
+/// game sees a tap when the finger goes down, so a page that it asks for then opens when the finger lifts. A quick
+/// tap has lifted before the game's frame saw it, and its page opens at once.
+let fingersDown = 0;
+for (const kind of ["touchstart", "touchend", "touchcancel"])
+  addEventListener(kind, (event) => { fingersDown = event.touches.length; }, { capture: true });
+
+function openPage(address) {
+  const open = () => window.open(address, "_blank", "noopener");
+  if (fingersDown === 0) {
+    open();
+    return;
+  }
+  const lifted = (event) => {
+    for (const kind of ["touchend", "touchcancel"]) removeEventListener(kind, lifted, true);
+    if (event.type === "touchend") open();
+  };
+  for (const kind of ["touchend", "touchcancel"]) addEventListener(kind, lifted, true);
+}
+
 /// The parcel's content, unpacked where the browser can; `counted` hears of the bytes as they come off the wire.
 async function fetchParcel(entry, counted = () => {}) {
   const packed = entry.gzip && typeof DecompressionStream === "function";
@@ -233,6 +253,7 @@ async function start() {
     showMessage,
     showNotice,
     takeTheGame,
+    openPage,
     showWaiting: (waiting) => { element("waiting").hidden = !waiting; },
     raiseCurtain: () => { element("curtain").hidden = true; },
   };
