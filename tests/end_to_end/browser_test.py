@@ -11,6 +11,7 @@ import threading
 import time
 import unittest
 from pathlib import Path
+from statistics import fmean as mean
 
 import walk
 from chromium import Chromium
@@ -381,6 +382,31 @@ class Browser(unittest.TestCase):
         walk.tap_away_from(self, van, walk.ROAD_SIGN)
         print(f"\nthrottled first visit: the hub's art here at {hub_art:.1f} s, the hub at rest at {to_the_hub:.1f} s, "
               f"{on_the_wire / 1e6:.1f} MB on the wire by then", file=sys.stderr)
+        self.assertEqual(self.browser.console("error"), [])
+
+    def test_a_level_on_a_slow_line_shows_once_its_words_are_here(self):
+        """Its first word is heard, so its recordings have come before it shows. It reports how long the level takes
+        to show after the tap that starts it, at 3 Mbit/s and 60 ms."""
+        megabit = 1e6 / 8
+        self.browser.call("Network.setCacheDisabled", cacheDisabled=True)
+        self.browser.call("Network.emulateNetworkConditions", offline=False, latency=60,
+                          downloadThroughput=3 * megabit, uploadThroughput=3 * megabit)
+        self.open(TABLET)
+        self.wait_for_the_game()
+        select = walk.walk_to_the_select(self)
+        tapped = time.monotonic()
+        walk.tap_away_from(self, select, walk.PLAY_BUTTON)
+        walk.wait_for("the level", lambda: mean(glance := self.glance()) > 100 and walk.is_another_screen(glance, select))
+        shown = time.monotonic()
+        sent = {asked["requestId"]: asked["request"]["url"].rsplit("/", 1)[-1]
+                for asked in self.browser.reported("Network.requestWillBeSent")}
+        words = {request for request, name in sent.items() if name.startswith("audio_group_level-")}
+        arrived = {done["requestId"] for done in self.browser.reported("Network.loadingFinished")}
+        self.keep_screenshot("level")
+        print(f"\nthrottled level: it shows {shown - tapped:.1f} s after the tap, with the recordings of "
+              f"{sorted(sent[request].split('.')[0] for request in words & arrived)} here", file=sys.stderr)
+        self.assertTrue(words, "the level's recordings were asked for before it showed")
+        self.assertLessEqual(words, arrived, "the level's recordings were here before it showed")
         self.assertEqual(self.browser.console("error"), [])
 
     def seconds_until_fetched(self, start_of_name):
