@@ -188,8 +188,10 @@ class Shipment {
       ...scenes[scene].magnified.map((group) => `art-${group}@3`),
     ];
     const logo = language() === "sv" ? "logo_sv" : "logo_en";
+    // A level waits for the words that it speaks, in the language that a new game would speak.
+    const words = language() === "sv" ? ["audio_group_level-se"] : ["audio_group_level-en", "audio_group_level-enus"];
     this.ahead = [`art-${logo}@${density}`, ...groups("room_chill_zone"), "audio_group_hub", "sound-effects",
-      ...groups("room_char_select"), "sound-voices"].filter((parcel) => parcel in this.listing.parcels);
+      ...groups("room_char_select"), ...words, "sound-voices"].filter((parcel) => parcel in this.listing.parcels);
   }
 
   fetchAhead() {
