@@ -365,6 +365,23 @@ class Browser(unittest.TestCase):
         walk.settled_screen(self, "van")
         self.assertIn("asked for again", " ".join(self.browser.console("warning")))
 
+    def test_a_level_waits_with_a_turning_wheel_for_words_that_are_late(self):
+        wheel = "document.getElementById('waiting')?.hidden"
+        self.browser.call("Network.setBlockedURLs", urls=["*audio_group_level-*"])
+        self.open(TABLET)
+        self.wait_for_the_game()
+        select = walk.walk_to_the_select(self)
+        walk.tap_away_from(self, select, walk.PLAY_BUTTON)
+        self.wait_until(f"{wheel} === false")
+        time.sleep(2)  # the level's art is here by now
+        self.assertFalse(self.browser.evaluate(wheel))
+        self.assertLess(mean(self.glance()), 10, "the level waits in black")
+        self.keep_screenshot("waiting")
+        self.browser.call("Network.setBlockedURLs", urls=[])
+        self.wait_until(wheel)
+        walk.wait_for("the level", lambda: mean(glance := self.glance()) > 100 and walk.is_another_screen(glance, select))
+        self.assertIn("asked for again", " ".join(self.browser.console("warning")))
+
     def test_first_visit_on_a_slow_line(self):
         """A benchmark: it reports how long a first visit takes to a hub that answers taps, at 10 Mbit/s and 60 ms."""
         megabit = 1e6 / 8
@@ -385,8 +402,8 @@ class Browser(unittest.TestCase):
         self.assertEqual(self.browser.console("error"), [])
 
     def test_a_level_on_a_slow_line_shows_once_its_words_are_here(self):
-        """Its first word is heard, so its recordings have come before it shows. It reports how long the level takes
-        to show after the tap that starts it, at 3 Mbit/s and 60 ms."""
+        """A benchmark: it reports how long the level takes to show after the tap that starts it, at 3 Mbit/s and 60 ms.
+        Its first word is heard, so its recordings have come before it shows."""
         megabit = 1e6 / 8
         self.browser.call("Network.setCacheDisabled", cacheDisabled=True)
         self.browser.call("Network.emulateNetworkConditions", offline=False, latency=60,
