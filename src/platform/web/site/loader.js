@@ -84,7 +84,7 @@ function takeTheGame(start) {
   navigator.locks.request(GAME_LOCK, { ifAvailable: true }, (lock) => {
     if (lock) return keep();
     showMessage("otherTab");
-    navigator.locks.request(GAME_LOCK, (lock) => {
+    navigator.locks.request(GAME_LOCK, () => {
       clearMessage();
       return keep();
     }).catch(refused);
