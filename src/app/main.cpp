@@ -5,6 +5,7 @@
 #include "generated/sounds.h"
 #include "platform/platform.h"
 #include "runtime/game.h"
+#include "runtime/music_player.h"
 
 #ifdef BRINDLECART_SCRIPTED_FINGERS
 #include "finger_script.h"
@@ -35,10 +36,12 @@ public:
     {
     }
 
-    /// While the art of a new scene is still on its way, the game stands still in the black of its fade.
+    /// While the art of a new scene, or the words of a new level, are still on their way, the game stands still in the
+    /// black of its fade. Both are sent for at once.
     void frame(double seconds, const input_frame& input) override
     {
-        if (!screen.waits_for_art())
+        waiting_for_speech = waits_for_speech(g);
+        if (!screen.waits_for_art() && !waiting_for_speech)
             g.frame(seconds, input);
         screen.render(g.picture, g.host.window_size());
         if (g.current_room() != room::splash && g.scene.fade <= 0 && !std::exchange(files_checked, true))
@@ -46,7 +49,10 @@ public:
     }
 
     /// The first scene has nothing to show: it only sets the game up.
-    bool waits() const override { return screen.waits_for_art() || g.current_room() == room::splash; }
+    bool waits() const override
+    {
+        return screen.waits_for_art() || waiting_for_speech || g.current_room() == room::splash;
+    }
 
 private:
     /// Better now than in the middle of a level, and the still logo hides the moment that it takes.
@@ -59,6 +65,7 @@ private:
     renderer screen;
     game g;
     bool files_checked = false;
+    bool waiting_for_speech = false;
 };
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "runtime/sounds.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace brindlecart {
 namespace {
@@ -91,6 +93,18 @@ void music_player::scene_start()
     if (g.scene.change_music)
         restart_in(frames_before_new_music);
     swap_audio_groups();
+}
+
+bool waits_for_speech(const game& g)
+{
+    static const std::vector<std::string> spoken = [] {
+        std::vector<std::string> endings;
+        for (const language each : all_languages)
+            endings.emplace_back(suffix_of(each));
+        return endings;
+    }();
+    const bool black_before_a_level = is_playable(g.scene.in_level) && !g.scene.fade_in && g.scene.fade >= 1;
+    return black_before_a_level && !g.audio.have_arrived(level_group, spoken);
 }
 
 void music_player::play_win_music()

@@ -11,6 +11,7 @@ import threading
 import time
 import unittest
 from pathlib import Path
+from statistics import fmean as mean
 
 import walk
 from chromium import Chromium
@@ -23,6 +24,7 @@ TABLET = (1024, 768, 1, 406)
 PHONE = (800, 360, 2, 320)
 
 CROCODILE_ON_THE_TABLET = (-125, -140)
+PRIVACY_LINK = (-212, -170)  # game pixels from the middle of the view, in the settings on the tablet
 
 # Devices that a hand rests on: the page's width and height, the screen pixels to each of its own, and the view that
 # the game fits to those pixels, upright as held.
@@ -62,6 +64,10 @@ COUNT_THE_FINGERS = """
     window.fingers_on_the_glass = 0;
     for (const phase of ["touchstart", "touchend", "touchcancel"])
         addEventListener(phase, event => fingers_on_the_glass = event.touches.length, {capture: true});"""
+
+WATCH_THE_OPENING = """
+    const plainOpen = open;
+    open = (...how) => (window.opened_in = [window.event?.type ?? "a frame", fingers_on_the_glass], plainOpen(...how));"""
 
 PLUG_IN_A_PAD = """
     window.pad = {id: "made up", index: 0, connected: true, mapping: "standard", timestamp: 0, axes: [0, 0, 0, 0],
@@ -234,8 +240,40 @@ class Browser(unittest.TestCase):
         walk.start_the_level(self, walk.walk_to_the_select(self))
         self.assertIn("not here", " ".join(self.browser.console("warning")))
 
-    def test_a_tab_never_saves_over_what_another_tab_has_saved(self):
+    def test_a_second_tab_waits_until_the_first_is_closed(self):
+        message = "document.getElementById('message')?.innerText"
         self.open(TABLET)
+        self.wait_for_the_game()
+        walk.start_the_level(self, walk.walk_to_the_select(self))
+        first = self.browser.tab
+
+        self.browser.open_tab()
+        self.open(TABLET)
+        self.assertIn("open in another tab", self.wait_until(message))
+        time.sleep(3)
+        self.keep_screenshot("waiting")
+        self.assertFalse(self.browser.evaluate("document.getElementById('curtain').hidden"))
+        second = self.browser.tab
+
+        self.browser.use(first)
+        saves = lambda: json.loads(self.stored(SLOT).rstrip("\0"))["attempts"]
+        self.assertLess(saves(), 50)
+        self.browser.evaluate(f"""localStorage.setItem('{SLOT}', localStorage.getItem('{SLOT}')
+            .replace(/"attempts": *\\d+/, '"attempts": 50'))""")
+        self.assertEqual(saves(), 50, "the first tab has saved since the second one opened")
+        self.browser.close_tab(first)
+
+        self.browser.use(second)
+        self.wait_for_the_game()
+        self.assertEqual(saves(), 50, "start-up reads what the first tab saved")
+        walk.start_the_level(self, walk.walk_to_the_select(self))
+        self.assertGreater(saves(), 50, "the second tab saves")
+        self.assertTrue(self.browser.evaluate("document.getElementById('notice').hidden"))
+        self.assertEqual(self.browser.console("error"), [])
+
+    def test_without_the_lock_a_tab_never_saves_over_what_another_tab_has_saved(self):
+        self.browser.call("Emulation.setUserAgentOverride", userAgent="old", acceptLanguage="sv-SE")
+        self.open(TABLET, "delete Navigator.prototype.locks")
         self.wait_for_the_game()
         select = walk.walk_to_the_select(self)
         another_tabs = '{"attempts": 7, "character": 2}\0'
@@ -244,6 +282,9 @@ class Browser(unittest.TestCase):
         self.assertEqual(self.stored(SLOT), another_tabs)
         said = self.browser.console("error") + self.browser.console("warning")
         self.assertIn("open in another tab", " ".join(said))
+        notice = self.wait_until("!document.getElementById('notice').hidden && document.getElementById('notice').innerText")
+        self.assertIn("öppet i en annan flik", notice)
+        self.keep_screenshot("notice")
 
     def test_a_key_opens_the_settings_and_a_pad_closes_them(self):
         self.open(TABLET, PLUG_IN_A_PAD)
@@ -256,6 +297,38 @@ class Browser(unittest.TestCase):
         self.keep_screenshot("settings")
         self.browser.evaluate(PRESS_START)
         walk.wait_for("the van", lambda: not walk.is_another_screen(self.glance(), van))
+
+    def test_the_privacy_link_opens_its_page_under_a_finger_long_after_the_last_touch(self):
+        """A browser lets a page open only soon after the player's last touch; here that is long ago."""
+        self.open(TABLET, COUNT_THE_FINGERS + WATCH_THE_OPENING)
+        self.wait_for_the_game()
+        van = walk.walk_to_the_van(self)
+        pages = lambda: [target["url"] for target in self.browser.call("Target.getTargets")["targetInfos"]
+                         if target["type"] == "page" and "privacy" in target["url"]]
+        for quick in (False, True):  # the game sees the finger down, or a tap that has lifted by its next frame
+            with self.subTest(quick=quick):
+                for phase in ("keyDown", "keyUp"):
+                    self.browser.call("Input.dispatchKeyEvent", type=phase, key="Escape")
+                walk.wait_for("the settings", lambda: walk.is_another_screen(self.glance(), van))
+                time.sleep(8)
+                place = self.width / 2 + PRIVACY_LINK[0] * self.scale, self.height / 2 + PRIVACY_LINK[1] * self.scale
+                tap = [("Input.dispatchTouchEvent", {"type": phase, "touchPoints": points})
+                       for phase, points in (("touchStart", [{"x": place[0], "y": place[1]}]), ("touchEnd", []))]
+                if quick:
+                    self.browser.call_together(*tap)
+                else:
+                    self.browser.call(tap[0][0], **tap[0][1])
+                    time.sleep(0.3)
+                    self.browser.call(tap[1][0], **tap[1][1])
+                opened = walk.wait_for("the privacy page", pages)
+                self.assertEqual(self.browser.evaluate("opened_in"), ["a frame" if quick else "touchend", 0])
+                self.assertTrue(opened[0].endswith("/the-brindlecart-privacy-policy/"), opened)
+                for target in self.browser.call("Target.getTargets")["targetInfos"]:
+                    if "privacy" in target["url"]:
+                        self.browser.call("Target.closeTarget", targetId=target["targetId"])
+                self.browser.call("Page.bringToFront")
+                walk.settled_screen(self, "van again", unlike=None)
+                self.assertFalse(walk.is_another_screen(self.glance(), van), "the settings close after the link")
 
     def test_plain_messages(self):
         message = "document.getElementById('message')?.innerText"
@@ -292,6 +365,23 @@ class Browser(unittest.TestCase):
         walk.settled_screen(self, "van")
         self.assertIn("asked for again", " ".join(self.browser.console("warning")))
 
+    def test_a_level_waits_with_a_turning_wheel_for_words_that_are_late(self):
+        wheel = "document.getElementById('waiting')?.hidden"
+        self.browser.call("Network.setBlockedURLs", urls=["*audio_group_level-*"])
+        self.open(TABLET)
+        self.wait_for_the_game()
+        select = walk.walk_to_the_select(self)
+        walk.tap_away_from(self, select, walk.PLAY_BUTTON)
+        self.wait_until(f"{wheel} === false")
+        time.sleep(2)  # the level's art is here by now
+        self.assertFalse(self.browser.evaluate(wheel))
+        self.assertLess(mean(self.glance()), 10, "the level waits in black")
+        self.keep_screenshot("waiting")
+        self.browser.call("Network.setBlockedURLs", urls=[])
+        self.wait_until(wheel)
+        walk.wait_for("the level", lambda: mean(glance := self.glance()) > 100 and walk.is_another_screen(glance, select))
+        self.assertIn("asked for again", " ".join(self.browser.console("warning")))
+
     def test_first_visit_on_a_slow_line(self):
         """A benchmark: it reports how long a first visit takes to a hub that answers taps, at 10 Mbit/s and 60 ms."""
         megabit = 1e6 / 8
@@ -309,6 +399,31 @@ class Browser(unittest.TestCase):
         walk.tap_away_from(self, van, walk.ROAD_SIGN)
         print(f"\nthrottled first visit: the hub's art here at {hub_art:.1f} s, the hub at rest at {to_the_hub:.1f} s, "
               f"{on_the_wire / 1e6:.1f} MB on the wire by then", file=sys.stderr)
+        self.assertEqual(self.browser.console("error"), [])
+
+    def test_a_level_on_a_slow_line_shows_once_its_words_are_here(self):
+        """A benchmark: it reports how long the level takes to show after the tap that starts it, at 3 Mbit/s and 60 ms.
+        Its first word is heard, so its recordings have come before it shows."""
+        megabit = 1e6 / 8
+        self.browser.call("Network.setCacheDisabled", cacheDisabled=True)
+        self.browser.call("Network.emulateNetworkConditions", offline=False, latency=60,
+                          downloadThroughput=3 * megabit, uploadThroughput=3 * megabit)
+        self.open(TABLET)
+        self.wait_for_the_game()
+        select = walk.walk_to_the_select(self)
+        tapped = time.monotonic()
+        walk.tap_away_from(self, select, walk.PLAY_BUTTON)
+        walk.wait_for("the level", lambda: mean(glance := self.glance()) > 100 and walk.is_another_screen(glance, select))
+        shown = time.monotonic()
+        sent = {asked["requestId"]: asked["request"]["url"].rsplit("/", 1)[-1]
+                for asked in self.browser.reported("Network.requestWillBeSent")}
+        words = {request for request, name in sent.items() if name.startswith("audio_group_level-")}
+        arrived = {done["requestId"] for done in self.browser.reported("Network.loadingFinished")}
+        self.keep_screenshot("level")
+        print(f"\nthrottled level: it shows {shown - tapped:.1f} s after the tap, with the recordings of "
+              f"{sorted(sent[request].split('.')[0] for request in words & arrived)} here", file=sys.stderr)
+        self.assertTrue(words, "the level's recordings were asked for before it showed")
+        self.assertLessEqual(words, arrived, "the level's recordings were here before it showed")
         self.assertEqual(self.browser.console("error"), [])
 
     def seconds_until_fetched(self, start_of_name):

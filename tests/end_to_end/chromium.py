@@ -23,7 +23,8 @@ def give_pipes(commands, answers):
 
 
 class Chromium:
-    """One tab with a profile of its own. `events` keeps all that the tab has reported."""
+    """Tabs with a profile of their own, which share its storage. Calls go to one tab at a time, the newest opened
+    unless `use` says another. `events` keeps all that the tabs have reported."""
 
     def __init__(self):
         self.profile = tempfile.TemporaryDirectory(ignore_cleanup_errors=True)
@@ -36,11 +37,25 @@ class Chromium:
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(commands)
         os.close(answers)
-        self.unread, self.events, self.calls, self.attachment = b"", [], 0, {}
+        self.unread, self.events, self.calls, self.attachment, self.sessions = b"", [], 0, {}, {}
+        self.open_tab()
+
+    def open_tab(self):
+        """Gives the new tab's id. It is opened by the browser, so that it outlives the tab in use."""
+        self.attachment = {}
         self.tab = self.call("Target.createTarget", url="about:blank")["targetId"]
-        self.attachment = self.call("Target.attachToTarget", targetId=self.tab, flatten=True)
+        self.attachment = self.sessions[self.tab] = self.call("Target.attachToTarget", targetId=self.tab, flatten=True)
         for domain in ("Page", "Runtime", "Log", "Network"):
             self.call(f"{domain}.enable")
+        return self.tab
+
+    def use(self, tab):
+        self.tab, self.attachment = tab, self.sessions[tab]
+
+    def close_tab(self, tab):
+        in_use, self.attachment = self.attachment, {}
+        self.call("Target.closeTarget", targetId=tab)
+        self.attachment = in_use if self.sessions.pop(tab) != in_use else {}
 
     def close(self):
         self.process.terminate()
@@ -60,14 +75,26 @@ class Chromium:
         return json.loads(message)
 
     def call(self, method, **params):
-        self.calls += 1
-        request = {"id": self.calls, "method": method, "params": params, **self.attachment}
-        os.write(self.commands, json.dumps(request).encode() + b"\0")
-        while (message := self.receive()).get("id") != self.calls:
-            self.events.append(message)
-        if "error" in message:
-            raise RuntimeError(f"{method}: {message['error']}")
-        return message["result"]
+        return self.call_together((method, params))[0]
+
+    def call_together(self, *calls):
+        """Sends the calls at once, before the first is answered, and gives their results."""
+        first = self.calls + 1
+        for method, params in calls:
+            self.calls += 1
+            request = {"id": self.calls, "method": method, "params": params, **self.attachment}
+            os.write(self.commands, json.dumps(request).encode() + b"\0")
+        answers = {}
+        while len(answers) < len(calls):
+            message = self.receive()
+            if first <= message.get("id", 0) <= self.calls:
+                answers[message["id"]] = message
+            else:
+                self.events.append(message)
+        for (method, _), number in zip(calls, range(first, self.calls + 1)):
+            if "error" in answers[number]:
+                raise RuntimeError(f"{method}: {answers[number]['error']}")
+        return [answers[number]["result"] for number in range(first, self.calls + 1)]
 
     def evaluate(self, script):
         result = self.call("Runtime.evaluate", expression=script, returnByValue=True, awaitPromise=True)
@@ -90,10 +117,12 @@ class Chromium:
         file.write_bytes(base64.b64decode(self.call("Page.captureScreenshot")["data"]))
 
     def reported(self, method):
-        return [event["params"] for event in self.events if event.get("method") == method]
+        """By the tab in use."""
+        return [event["params"] for event in self.events
+                if event.get("method") == method and event.get("sessionId") == self.attachment.get("sessionId")]
 
     def console(self, level):
-        """What the page and the browser have said at the level "error" or "warning"."""
+        """What the tab's page and the browser have said at the level "error" or "warning"."""
         said = [" ".join(str(part.get("value", part.get("description"))) for part in call["args"])
                 for call in self.reported("Runtime.consoleAPICalled") if call["type"] == level]
         said += [log["entry"]["text"] for log in self.reported("Log.entryAdded") if log["entry"]["level"] == level]

@@ -97,6 +97,10 @@ public:
     void load_group(std::string_view name) { bank.load_group(name); }
     void drop_group(std::string_view name) { bank.drop_group(name); }
     bool is_loaded(std::string_view name) const { return bank.is_loaded(name); }
+    bool have_arrived(std::string_view group, const std::vector<std::string>& endings) const
+    {
+        return bank.have_arrived(group, endings);
+    }
     void leave_out_of_groups(std::vector<std::string> endings) { bank.leave_out_of_groups(std::move(endings)); }
 
     /// Once a frame, also while the game is paused.

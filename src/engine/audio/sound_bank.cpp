@@ -111,6 +111,18 @@ bool sound_bank::has_arrived(sound which) const
     return shelves[which->index].held || files.has_arrived(which->file);
 }
 
+bool sound_bank::have_arrived(std::string_view group, const std::vector<std::string>& endings) const
+{
+    bool all = true;
+    for (const sound member : entry(groups, group, files).members) {
+        const bool wanted = std::any_of(endings.begin(), endings.end(),
+                                        [member](const std::string& ending) { return member->name.ends_with(ending); });
+        if (wanted && !is_left_out(member))
+            all = has_arrived(member) && all;
+    }
+    return all;
+}
+
 void sound_bank::leave_out_of_groups(std::vector<std::string> endings)
 {
     if (std::exchange(left_out, std::move(endings)) == left_out)

@@ -35,6 +35,9 @@ public:
 
     /// Whether the sound's file can be read now; one that is still on its way is sent for.
     bool has_arrived(sound which) const;
+    /// Whether the files of the group's members whose names end in one of `endings` can all be read now, leaving out
+    /// those that groups leave out. All that are still on their way are sent for.
+    bool have_arrived(std::string_view group, const std::vector<std::string>& endings) const;
 
     /// Groups leave out the sounds whose names end in one of these, such as the recordings of the languages that
     /// are not spoken. Those are read only when they are played.

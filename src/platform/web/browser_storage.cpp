@@ -32,9 +32,11 @@ save_problem browser_storage::write(std::string_view name, std::string_view byte
         const stored_file now = read_unseen(key);
         has_been_outdated =
             now.state == stored_file::status::read ? now.bytes != last->second : last->second.has_value();
-        if (has_been_outdated)
+        if (has_been_outdated) {
             std::fprintf(stderr, "brindlecart: the game is open in another tab, which has saved since; this tab "
                                  "saves nothing more, so as not to write over what was won there\n");
+            page_show_notice("otherTab");
+        }
     }
     if (has_been_outdated)
         return save_problem::other_tab;

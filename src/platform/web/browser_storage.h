@@ -8,8 +8,9 @@
 namespace brindlecart::web {
 
 /// The player's files in the browser's local storage, where a write is whole and lasting as soon as it returns.
-/// Every tab of the site shares them, and a page can take no lock before the game's first read; so a tab saves only
-/// over what it saw there itself, and once another tab has saved since, it saves nothing more.
+/// Every tab of the site shares them. A tab starts the game only once it holds the browser's lock on it, but some
+/// browsers have no such lock; so a tab saves only over what it saw there itself, and once another tab has saved
+/// since, it saves nothing more and says so on the page.
 class browser_storage final : public save_area {
 public:
     stored_file read(std::string_view name) override;

@@ -10,6 +10,12 @@ void page_raise_curtain();
 void page_show_waiting(bool waiting);
 /// `kind` names one of the messages of site/loader.js.
 void page_show_message(const char* kind);
+/// A line above the game, which goes on under it. `kind` names one of the notices of site/loader.js.
+void page_show_notice(const char* kind);
+/// One tab of the site at a time has the game, as one copy at a time has the save folder on a computer. `start` is
+/// called with `game` once this tab holds it for the rest of its life: at once, or once the tab that has it is
+/// closed, while the page says why this one waits. A browser that cannot hold it starts at once.
+void page_take_the_game(void (*start)(void* game), void* game);
 void page_show_cursor(bool shown);
 void page_open(const char* address);
 /// Writes two letters and a NUL.

@@ -20,12 +20,25 @@ mergeInto(LibraryManager.library, {
     Module["showMessage"](UTF8ToString(kind));
   },
 
+  page_show_notice: function (kind) {
+    Module["showNotice"](UTF8ToString(kind));
+  },
+
+  page_take_the_game__deps: ["$callUserCallback"],
+  page_take_the_game: function (start, game) {
+    Module["takeTheGame"](function () {
+      callUserCallback(function () {
+        {{{ makeDynCall("vi", "start") }}}(game);
+      });
+    });
+  },
+
   page_show_cursor: function (shown) {
     Module["canvas"].style.cursor = shown ? "" : "none";
   },
 
   page_open: function (address) {
-    window.open(UTF8ToString(address), "_blank", "noopener");
+    Module["openPage"](UTF8ToString(address));
   },
 
   page_language: function (code) {

@@ -6,6 +6,7 @@
 #include "platform/web/page.h"
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -99,15 +100,24 @@ EM_BOOL on_animation_frame(double milliseconds, void* running)
     });
 }
 
-} // namespace
-
-int run_on_platform(const application_factory& make, const std::function<void()>& /*before_each_frame*/)
+/// `make` is the factory of the game, kept on the heap until the tab holds the game.
+void start_the_game(void* make)
 {
-    const bool started = survives([&make] {
-        emscripten_request_animation_frame_loop(on_animation_frame, new visit(make)); // it ends with the page
+    const std::unique_ptr<application_factory> factory(static_cast<application_factory*>(make));
+    survives([&factory] {
+        emscripten_request_animation_frame_loop(on_animation_frame, new visit(*factory)); // it ends with the page
         return true;
     });
-    return started ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+/// The game reads the player's files only once no other tab has them, so what that one won is here when this one
+/// starts.
+int run_on_platform(const application_factory& make, const std::function<void()>& /*before_each_frame*/)
+{
+    page_take_the_game(start_the_game, new application_factory(make));
+    return EXIT_SUCCESS;
 }
 
 } // namespace brindlecart

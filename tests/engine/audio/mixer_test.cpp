@@ -149,6 +149,22 @@ TEST(sound_bank, a_group_waits_for_its_files_but_not_for_the_sounds_that_it_leav
     EXPECT_EQ(courier.sent_for, std::set<std::string>{"sound/chord.ogg"});
 }
 
+TEST(sound_bank, tells_whether_the_members_that_end_so_have_arrived_and_sends_for_those_alone)
+{
+    slow_courier courier({"sound/long_a.ogg", "sound/long_b.ogg"});
+    const sound_bank bank(all, shipped_files(BRINDLECART_TESTS_DIR "/engine/audio", &courier), true);
+    EXPECT_FALSE(bank.have_arrived("archive", {"_a"}));
+    EXPECT_EQ(courier.sent_for, std::set<std::string>{"sound/long_a.ogg"});
+    EXPECT_TRUE(bank.have_arrived("archive", {"_c"}));
+    courier.held_back.erase("sound/long_a.ogg");
+    EXPECT_TRUE(bank.have_arrived("archive", {"_a"}));
+    EXPECT_FALSE(bank.have_arrived("archive", {"_a", "_b"}));
+
+    sound_bank unheard(all, shipped_files(BRINDLECART_TESTS_DIR "/engine/audio", &courier), true);
+    unheard.leave_out_of_groups({"_b"});
+    EXPECT_TRUE(unheard.have_arrived("archive", {"_a", "_b"}));
+}
+
 struct damaged_audio : testing::Test {
     void SetUp() override
     {

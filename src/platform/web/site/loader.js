@@ -8,12 +8,18 @@ const MESSAGES = {
     graphicsDetail: "The game draws with WebGL 2, which this browser does not offer.",
     download: "The game could not be loaded. Check the connection, and reload the page.",
     stopped: "The game has stopped. Reload the page to go on playing.",
+    otherTab: "The game is open in another tab.",
+    otherTabDetail: "It starts here when that tab is closed, with everything that has been won there.",
+    otherTabNotice: "The game is open in another tab too, so this tab no longer saves. Play on in the other one.",
   },
   sv: {
     graphics: "Den här webbläsaren kan inte visa spelet. Öppna spelet i en annan webbläsare, eller uppdatera den här.",
     graphicsDetail: "Spelet ritar med WebGL 2, som den här webbläsaren inte har.",
     download: "Spelet kunde inte hämtas. Kontrollera anslutningen och ladda om sidan.",
     stopped: "Spelet har stannat. Ladda om sidan för att spela vidare.",
+    otherTab: "Spelet är öppet i en annan flik.",
+    otherTabDetail: "Det startar här när den fliken stängs, med allt som har vunnits där.",
+    otherTabNotice: "Spelet är öppet i en annan flik också, så den här fliken sparar inte längre. Spela vidare i den andra.",
   },
 };
 
@@ -42,6 +48,73 @@ function showMessage(kind) {
   element("curtain").classList.add("stopped");
   element("curtain").hidden = false;
   element("waiting").hidden = true;
+}
+
+/// A word above the game, which goes on under it.
+function showNotice(kind) {
+  const notice = element("notice");
+  notice.textContent = MESSAGES[language()][kind + "Notice"];
+  notice.lang = language();
+  notice.hidden = false;
+}
+
+const GAME_LOCK = "brindlecart";
+
+/// One tab of the site at a time has the game and its saves, until that tab is closed. A second one shows why it
+/// waits, and starts once the lock is its own, reading what the first one saved. A browser without the lock starts
+/// at once, and its saves keep to what that tab itself saw in storage.
+function takeTheGame(start) {
+  let started = false;
+  const startOnce = () => {
+    if (!started) start();
+    started = true;
+  };
+  const keep = () => {
+    startOnce();
+    return new Promise(() => {}); // held for the page's life
+  };
+  if (!navigator.locks?.request) {
+    startOnce();
+    return;
+  }
+  const refused = (error) => {
+    console.warn(`This tab cannot hold the game alone (${error.message}); it starts all the same`);
+    startOnce();
+  };
+  navigator.locks.request(GAME_LOCK, { ifAvailable: true }, (lock) => {
+    if (lock) return keep();
+    showMessage("otherTab");
+    navigator.locks.request(GAME_LOCK, () => {
+      clearMessage();
+      return keep();
+    }).catch(refused);
+  }).catch(refused);
+}
+
+function clearMessage() {
+  element("message").textContent = "";
+  element("bar").hidden = false;
+  element("curtain").classList.remove("stopped");
+}
+
+/// A browser opens a page only in answer to the player, and a finger on the glass is no answer until it lifts. The
+/// game sees a tap when the finger goes down, so a page that it asks for then opens when the finger lifts. A quick
+/// tap has lifted before the game's frame saw it, and its page opens at once.
+let fingersDown = 0;
+for (const kind of ["touchstart", "touchend", "touchcancel"])
+  addEventListener(kind, (event) => { fingersDown = event.touches.length; }, { capture: true });
+
+function openPage(address) {
+  const open = () => window.open(address, "_blank", "noopener");
+  if (fingersDown === 0) {
+    open();
+    return;
+  }
+  const lifted = (event) => {
+    for (const kind of ["touchend", "touchcancel"]) removeEventListener(kind, lifted, true);
+    if (event.type === "touchend") open();
+  };
+  for (const kind of ["touchend", "touchcancel"]) addEventListener(kind, lifted, true);
 }
 
 /// The parcel's content, unpacked where the browser can; `counted` hears of the bytes as they come off the wire.
@@ -115,8 +188,10 @@ class Shipment {
       ...scenes[scene].magnified.map((group) => `art-${group}@3`),
     ];
     const logo = language() === "sv" ? "logo_sv" : "logo_en";
+    // A level waits for the words that it speaks, in the language that a new game would speak.
+    const words = language() === "sv" ? ["audio_group_level-se"] : ["audio_group_level-en", "audio_group_level-enus"];
     this.ahead = [`art-${logo}@${density}`, ...groups("room_chill_zone"), "audio_group_hub", "sound-effects",
-      ...groups("room_char_select"), "sound-voices"].filter((parcel) => parcel in this.listing.parcels);
+      ...groups("room_char_select"), ...words, "sound-voices"].filter((parcel) => parcel in this.listing.parcels);
   }
 
   fetchAhead() {
@@ -178,6 +253,9 @@ async function start() {
     preRun: [() => shipment.openFileSystem(window.Module.FS)],
     onAbort: () => showMessage("stopped"),
     showMessage,
+    showNotice,
+    takeTheGame,
+    openPage,
     showWaiting: (waiting) => { element("waiting").hidden = !waiting; },
     raiseCurtain: () => { element("curtain").hidden = true; },
   };
