@@ -69,6 +69,25 @@ WATCH_THE_OPENING = """
     const plainOpen = open;
     open = (...how) => (window.opened_in = [window.event?.type ?? "a frame", fingers_on_the_glass], plainOpen(...how));"""
 
+REFUSE_TO_STORE = """
+    window.storage_refuses = "";
+    const plainSetItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (...what) {
+        if (storage_refuses) throw new DOMException("refused", storage_refuses);
+        return plainSetItem.apply(this, what);
+    };"""
+
+GOLD_COLUMNS = """(async () => {
+    const shot = await createImageBitmap(await (await fetch("data:image/png;base64,%s")).blob());
+    const box = new OffscreenCanvas(%d, %d).getContext("2d");
+    box.drawImage(shot, -%d, -%d);
+    const {data, width} = box.getImageData(0, 0, box.canvas.width, box.canvas.height);
+    const columns = new Set();
+    for (let i = 0; i < data.length; i += 4)
+        if (data[i] > 200 && data[i + 1] > 150 && data[i + 1] < 225 && data[i + 2] < 110) columns.add(i / 4 %% width);
+    return [...columns];
+})()"""
+
 PLUG_IN_A_PAD = """
     window.pad = {id: "made up", index: 0, connected: true, mapping: "standard", timestamp: 0, axes: [0, 0, 0, 0],
                   buttons: Array.from({length: 17}, () => ({pressed: false, value: 0}))};
@@ -285,6 +304,42 @@ class Browser(unittest.TestCase):
         notice = self.wait_until("!document.getElementById('notice').hidden && document.getElementById('notice').innerText")
         self.assertIn("öppet i en annan flik", notice)
         self.keep_screenshot("notice")
+
+    def gold_columns(self, box):
+        """The columns of a box of the page, in its own pixels, in which the gold of the trouble mark shows."""
+        left, top, right, bottom = box
+        shot = self.browser.call("Page.captureScreenshot", format="png")["data"]
+        return self.browser.evaluate(GOLD_COLUMNS % (shot, right - left, bottom - top, left, top))
+
+    def test_storage_that_refuses_a_write_is_shown_and_saving_goes_on(self):
+        """On the tablet, the mark sits at the cog's upper right, and the settings' line starts with it."""
+        cog_mark, line = (872, 28, 892, 48), (240, 120, 520, 150)
+        saves = lambda: json.loads(self.stored(SLOT).rstrip("\0"))["attempts"]
+        line_starts = {}
+        for refusal in ("QuotaExceededError", "SecurityError"):
+            with self.subTest(refusal=refusal):
+                self.open(TABLET, REFUSE_TO_STORE)
+                self.wait_for_the_game()
+                select = walk.walk_to_the_select(self)
+                self.assertFalse(self.gold_columns(cog_mark))
+                before = saves()
+                self.browser.evaluate(f"storage_refuses = '{refusal}'")
+                walk.start_the_level(self, select)
+                walk.wait_for("the mark on the cog", lambda: len(self.gold_columns(cog_mark)) > 5)
+                self.assertEqual(saves(), before, "the level's start was not saved")
+                for phase in ("keyDown", "keyUp"):
+                    self.browser.call("Input.dispatchKeyEvent", type=phase, key="Escape")
+                walk.wait_for("the line in the settings", lambda: self.gold_columns(line))
+                time.sleep(1)
+                self.keep_screenshot(f"{refusal}-says why")
+                line_starts[refusal] = min(self.gold_columns(line))
+
+                self.browser.evaluate("storage_refuses = ''")
+                for phase in ("keyDown", "keyUp"):
+                    self.browser.call("Input.dispatchKeyEvent", type=phase, key="Escape")
+                walk.wait_for("the mark to go once the settings are saved", lambda: not self.gold_columns(cog_mark))
+        full, refused = line_starts.values()
+        self.assertGreater(full - refused, 20, "a full store and a refusal are told apart, in lines of other lengths")
 
     def test_a_key_opens_the_settings_and_a_pad_closes_them(self):
         self.open(TABLET, PLUG_IN_A_PAD)

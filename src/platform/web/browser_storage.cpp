@@ -40,8 +40,8 @@ save_problem browser_storage::write(std::string_view name, std::string_view byte
     }
     if (has_been_outdated)
         return save_problem::other_tab;
-    if (!storage_write(key.c_str(), bytes.data(), bytes.size()))
-        return save_problem::not_writable;
+    if (const int result = storage_write(key.c_str(), bytes.data(), bytes.size()); result != storage_saved)
+        return result == storage_full ? save_problem::no_space : save_problem::not_writable;
     seen.insert_or_assign(key, std::string(bytes));
     return save_problem::none;
 }

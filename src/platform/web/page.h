@@ -34,6 +34,12 @@ inline constexpr int storage_refused = -2;
 
 /// The file's size, or one of the two above. As much of it as there is room for is copied.
 int storage_read(const char* name, char* bytes, std::size_t room);
-bool storage_write(const char* name, const char* bytes, std::size_t size);
+
+inline constexpr int storage_saved = 0;
+inline constexpr int storage_full = 1;
+inline constexpr int storage_refuses_writes = 2;
+
+/// One of the three above.
+int storage_write(const char* name, const char* bytes, std::size_t size);
 void storage_remove(const char* name);
 }

@@ -84,14 +84,18 @@ mergeInto(LibraryManager.library, {
 
   storage_write__deps: ["$storageKey"],
   storage_write: function (name, bytes, size) {
+    var SAVED = 0, FULL = 1, REFUSED = 2;
     var text = "";
     for (var i = 0; i < size; i++) text += String.fromCharCode(HEAPU8[bytes + i]);
     try {
       localStorage.setItem(storageKey(name), text);
-      return true;
+      return SAVED;
     } catch (error) {
       console.warn("The browser refuses to save " + storageKey(name) + ": " + error.message);
-      return false;
+      // Browsers have named and numbered a full store in several ways.
+      var full = error && (error.name === "QuotaExceededError" || error.name === "NS_ERROR_DOM_QUOTA_REACHED" ||
+                           error.code === 22 || error.code === 1014);
+      return full ? FULL : REFUSED;
     }
   },
 
