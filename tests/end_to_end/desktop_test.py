@@ -213,39 +213,60 @@ class Desktop(unittest.TestCase):
         for path in self.saves.iterdir():
             self.assertRegex(path.name, r"\A(ud|ss[012]|input_system)\.json(\.previous)?\Z")
 
-    def start_and_stop_at_once(self, folder):
-        """Starts the game afresh, stops it as soon as it has saved its settings, and gives what it said."""
+    def start_and_stop_at_once(self, folder, settings=None):
+        """Starts the game afresh, or on the settings given, stops it as soon as it has saved its files, and gives what
+        it said."""
         for made in (self.home / ".local", self.home / "data"):
             shutil.rmtree(made, ignore_errors=True)
+        if settings is not None:
+            folder.mkdir(parents=True)
+            (folder / "ud.json").write_text(json.dumps(settings) + "\0")
         game = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
-        walk.wait_for("the saved settings", (folder / "ud.json").exists)
+        walk.wait_for("the saved slots", (folder / "ss2.json").exists)
         game.terminate()
         return game.communicate(timeout=walk.PATIENCE)[1]
 
     def test_the_language_and_the_save_folder_follow_the_surroundings(self):
+        """This machine has no locale but C installed, which the game needs not: it reads the settings' names."""
         self.open_display("-noreset")
         share = self.home / ".local/share/brindlecart"
+        english, us_english, swedish = 0, 1, 2
         cases = [
-            ({"LANG": "en_US.UTF-8", "LC_ALL": "sv_SE.UTF-8"}, "sv", share),
-            ({"LANG": "en_US.UTF-8", "LC_MESSAGES": "sv_SE.UTF-8"}, "sv", share),
-            ({"LANG": "en_US.UTF-8", "LANGUAGE": "sv:en"}, "sv", share),
-            ({"LANG": "sv_SE.UTF-8", "LC_ALL": "en_GB.UTF-8"}, "en", share),
-            ({"LANG": "C", "LANGUAGE": "sv"}, "en", share),
-            ({"LANG": "sv_SE.UTF-8", "XDG_DATA_HOME": str(self.home / "data")}, "sv", self.saves),
-            ({"LANG": "sv_SE.UTF-8", "XDG_DATA_HOME": ""}, "sv", share),
-            ({"LANG": "sv_SE.UTF-8", "XDG_DATA_HOME": "data"}, "sv", share),
+            ({"LANG": "en_US.UTF-8", "LC_ALL": "sv_SE.UTF-8"}, swedish, share),
+            ({"LANG": "en_US.UTF-8", "LC_MESSAGES": "sv_SE.UTF-8"}, swedish, share),
+            ({"LANG": "en_US.UTF-8", "LANGUAGE": "sv:en"}, swedish, share),
+            ({"LANG": "sv_SE.UTF-8", "LC_ALL": "en_GB.UTF-8"}, english, share),
+            ({"LANG": "C", "LANGUAGE": "sv"}, english, share),
+            ({"LANG": "en_US.UTF-8"}, us_english, share),
+            ({"LANG": "sv_SE.UTF-8", "LANGUAGE": "en_US:en"}, us_english, share),
+            ({"LANG": "en_US.UTF-8", "LANGUAGE": "en_GB:en_US"}, english, share),
+            ({"LANG": "en_US.UTF-8", "LANGUAGE": "en"}, english, share),
+            ({"LANG": "C", "LANGUAGE": "en_US"}, english, share),
+            ({"LANG": "sv_SE.UTF-8", "XDG_DATA_HOME": str(self.home / "data")}, swedish, self.saves),
+            ({"LANG": "sv_SE.UTF-8", "XDG_DATA_HOME": ""}, swedish, share),
+            ({"LANG": "sv_SE.UTF-8", "XDG_DATA_HOME": "data"}, swedish, share),
         ]
         plain = {name: value for name, value in self.environment.items() if name not in ("LANG", "XDG_DATA_HOME")}
+
+        def first_settings(variables, folder, settings=None):
+            self.environment = plain | variables
+            said = self.start_and_stop_at_once(folder, settings)
+            if LEAK_CHECKER_FAULT in said:
+                said = self.start_and_stop_at_once(folder, settings)
+            self.assertEqual(said, "")
+            return json.loads((folder / "ud.json").read_text().rstrip("\0"))
+
         for variables, language, folder in cases:
             with self.subTest(**variables):
-                self.environment = plain | variables
-                said = self.start_and_stop_at_once(folder)
-                if LEAK_CHECKER_FAULT in said:
-                    said = self.start_and_stop_at_once(folder)
-                self.assertEqual(said, "")
-                self.assertEqual(json.loads((folder / "ud.json").read_text().rstrip("\0"))["loc"], language)
+                settings = first_settings(variables, folder)
+                self.assertEqual((settings["lang_setting"], settings["loc"]),
+                                 (language, "sv" if language == swedish else "en"))
                 self.assertEqual(sorted(path.name for path in self.home.iterdir() if path.name[0] != "X"),
                                  [folder.relative_to(self.home).parts[0]])
+        for language, loc in ((english, "en"), (swedish, "sv")):
+            with self.subTest("the stored settings decide", lang_setting=language):
+                settings = first_settings({"LANG": "en_US.UTF-8"}, share, {"lang_setting": language, "loc": loc})
+                self.assertEqual((settings["lang_setting"], settings["loc"]), (language, loc))
 
     def test_touch_build_with_a_resting_hand(self):
         """Fingers go through SDL's own queue as the events of a touch screen, which Xvfb cannot have."""

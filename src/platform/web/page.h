@@ -12,8 +12,8 @@ void page_show_waiting(bool waiting);
 void page_show_message(const char* kind);
 void page_show_cursor(bool shown);
 void page_open(const char* address);
-/// Writes two letters and a NUL.
-void page_language(char* code);
+/// Writes the first language that the browser asks for, such as "en-US", cut to `size` bytes with the NUL.
+void page_language(char* code, int size);
 
 /// Browsers allow sound only once the player has touched something. It also stops while the tab is hidden.
 void page_tend_sound();

@@ -28,8 +28,9 @@ mergeInto(LibraryManager.library, {
     window.open(UTF8ToString(address), "_blank", "noopener");
   },
 
-  page_language: function (code) {
-    stringToUTF8(navigator.language.toLowerCase(), code, 3);
+  page_language: function (code, size) {
+    var languages = navigator.languages || [];
+    stringToUTF8(languages[0] || navigator.language || "", code, size);
   },
 
   page_tend_sound__deps: ["$AL"],
