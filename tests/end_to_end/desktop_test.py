@@ -5,6 +5,7 @@ usage: desktop_test.py BUILD_FOLDER [TEST_NAME ...]
 
 import json
 import os
+import re
 import select
 import shutil
 import struct
@@ -27,6 +28,10 @@ WIDTH, HEIGHT, SCALE = 1280, 720, 2
 SILENT = "brindlecart: there is no sound device, so the game is silent"
 GALLERY_CARD = (-64, 0)  # the first of the reading folder's two level cards
 PAINTINGS = [(-61, 0), (9, 0), (79, 0)]  # where each wall's three hang, once the hero has stopped before it
+NOTICE_IN_SWEDISH = ("The Brindlecart är redan öppet",
+                     "Det här fönstret öppnas när det andra spelet stängs, med allt som har vunnits.")
+NOTICE_IN_ENGLISH = ("The Brindlecart is already open",
+                     "This one opens when the other game is closed, with everything that has been won.")
 
 
 def png(rows):
@@ -188,18 +193,42 @@ class Desktop(unittest.TestCase):
         game.communicate(timeout=walk.PATIENCE)
 
     def test_a_second_game_on_the_same_saves_waits_for_the_first(self):
+        """Its notice is whole: in Swedish where the locale can write Swedish letters, else in English. The Swedish
+        locale is made for the test, and kept away where it is not to be found."""
         self.open_display()
         first = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
         walk.walk_to_the_van(self)
         kept = {path.name: path.read_bytes() for path in self.saves.iterdir()}
 
-        second = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
-        self.assertTrue(select.select([second.stderr], [], [], walk.PATIENCE)[0], "the second says nothing")
-        self.assertRegex(second.stderr.readline(), rf"\Abrindlecart: the game is already running with the progress in "
-                                                   rf"{self.saves}, so this one waits until that one is closed\n\Z")
-        notice = self.xdotool("search", "--sync", "--name", "^The Brindlecart .").split()
-        self.assertEqual(len(notice), 1, "the second shows no notice")
-        self.xdotool("key", "--window", notice[0], "Return")
+        locales, nowhere = self.home / "locales", self.home / "no locales"
+        locales.mkdir()
+        nowhere.mkdir()
+        subprocess.run(["localedef", "-i", "sv_SE", "-f", "UTF-8", locales / "sv_SE.UTF-8"], check=True)
+        surroundings = [({"LANG": "sv_SE.UTF-8", "LOCPATH": str(nowhere)}, NOTICE_IN_ENGLISH),
+                        ({"LANG": "C", "LANGUAGE": "sv"}, NOTICE_IN_ENGLISH),
+                        ({"LANG": "sv_SE.UTF-8", "LOCPATH": str(locales)}, NOTICE_IN_SWEDISH)]
+        plain = dict(self.environment)
+        for number, (variables, (title, text)) in enumerate(surroundings):
+            with self.subTest(**variables):
+                self.environment = plain | variables
+                second = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
+                self.environment = plain
+                self.assertTrue(select.select([second.stderr], [], [], walk.PATIENCE)[0], "the second says nothing")
+                self.assertRegex(second.stderr.readline(),
+                                 rf"\Abrindlecart: the game is already running with the progress in {self.saves}, so "
+                                 rf"this one waits until that one is closed\n\Z")
+                notice = walk.wait_for("the notice", self.notices)
+                self.assertEqual(len(notice), 1, "the second shows one notice")
+                self.assertEqual(notice[0][1], title)
+                notice = [notice[0][0]]
+                time.sleep(1)
+                self.keep_screenshot(f"notice-{number}")
+                width = int(self.xdotool("getwindowgeometry", "--shell", notice[0]).split("WIDTH=")[1].split()[0])
+                self.assertGreater(width, 5 * len(text), "the notice's text is cut short")
+                self.xdotool("key", "--window", notice[0], "Return")
+                if variables is not surroundings[-1][0]:
+                    second.kill()  # while it waits, it takes a plain end for one more thing to wait out
+                    second.communicate(timeout=walk.PATIENCE)
         time.sleep(3)
         self.assertEqual({path.name: path.read_bytes() for path in self.saves.iterdir()}, kept)
 
@@ -212,6 +241,12 @@ class Desktop(unittest.TestCase):
         self.assertEqual((second.returncode, said), (0, ""))
         for path in self.saves.iterdir():
             self.assertRegex(path.name, r"\A(ud|ss[012]|input_system)\.json(\.previous)?\Z")
+
+    def notices(self):
+        """The windows and names of the second game's notices. xdotool cannot read a name that is given as UTF-8."""
+        listed = subprocess.run(["xwininfo", "-root", "-children"], env=self.environment | {"LC_ALL": "C.UTF-8"},
+                                check=True, stdout=subprocess.PIPE, text=True).stdout
+        return re.findall(r'^\s*(0x[0-9a-f]+) "(The Brindlecart .+)":', listed, re.MULTILINE)
 
     def start_and_stop_at_once(self, folder, settings=None):
         """Starts the game afresh, or on the settings given, stops it as soon as it has saved its files, and gives what
