@@ -275,11 +275,30 @@ class Browser(unittest.TestCase):
             self.keep_screenshot(language)
 
     def test_privacy_pages_lie_beside_the_game(self):
+        """With the icons that the pages ask for; the first visit fetches the game's once."""
+        self.browser.call("Network.setCacheDisabled", cacheDisabled=True)
         self.open(TABLET)
+        self.wait_for_the_game()
+        time.sleep(1)  # the browser asks for the tab's icon once the page is in
+        self.assertEqual(self.asked_for(), ["icon.png"])
+        self.assertTrue(self.browser.evaluate("document.querySelector('link[rel=icon]').href.startsWith('data:image/')"))
+        self.browser.events.clear()
         for page, words in (("the-brindlecart-privacy-policy/", "collects nothing"),
                             ("the-brindlecart-integritetspolicy/", "samlar inte in")):
             self.browser.call("Page.navigate", url=self.address + page)
             self.wait_until(f"document.body?.innerText.includes('{words}')")
+            time.sleep(1)
+        self.assertEqual(set(self.asked_for()), {"icon.png"})
+        answers = {got["requestId"]: got["response"]["status"]
+                   for got in self.browser.reported("Network.responseReceived")}
+        self.assertEqual({status for status in answers.values()}, {200})
+
+    def asked_for(self, like="icon"):
+        """The names of the site's files that the page has asked for that hold `like`, in the order asked."""
+        self.browser.evaluate("1")  # so that what the tab has reported is all in
+        return [sent["request"]["url"].removeprefix(self.address)
+                for sent in self.browser.reported("Network.requestWillBeSent")
+                if like in sent["request"]["url"] and sent["request"]["url"].startswith(self.address)]
 
     def test_a_scene_waits_with_a_turning_wheel_for_art_that_is_late(self):
         wheel = "document.getElementById('waiting')?.hidden"
