@@ -274,6 +274,23 @@ class Browser(unittest.TestCase):
             self.wait_until(f"document.getElementById('message')?.innerText.includes('{advice}')")
             self.keep_screenshot(language)
 
+    def test_a_first_visit_speaks_the_browsers_english(self):
+        agent = self.browser.evaluate("navigator.userAgent")
+        for language, lang_setting in (("en-US", 1), ("en-GB", 0), ("en", 0), ("en-US,sv", 1), ("sv,en-US", 2)):
+            with self.subTest(language=language):
+                self.browser.call("Page.navigate", url="about:blank")
+                self.browser.call("Storage.clearDataForOrigin", origin=self.address.rstrip("/"), storageTypes="all")
+                self.browser.call("Emulation.setUserAgentOverride", userAgent=agent, acceptLanguage=language)
+                self.open(TABLET)
+                self.wait_for_the_game()
+                settings = json.loads(self.stored("brindlecart/ud.json").rstrip("\0"))
+                self.assertEqual((settings["lang_setting"], settings["loc"]),
+                                 (lang_setting, "sv" if lang_setting == 2 else "en"))
+        self.browser.call("Emulation.setUserAgentOverride", userAgent=agent, acceptLanguage="en-US")
+        self.browser.call("Page.reload")
+        self.wait_for_the_game()
+        self.assertIn('"lang_setting":2', self.stored("brindlecart/ud.json"), "the stored settings decide")
+
     def test_privacy_pages_lie_beside_the_game(self):
         """With the icons that the pages ask for; the first visit fetches the game's once."""
         self.browser.call("Network.setCacheDisabled", cacheDisabled=True)
