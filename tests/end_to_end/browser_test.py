@@ -298,7 +298,8 @@ class Browser(unittest.TestCase):
         self.wait_for_the_game()
         time.sleep(1)  # the browser asks for the tab's icon once the page is in
         self.assertEqual(self.asked_for(), ["icon.png"])
-        self.assertTrue(self.browser.evaluate("document.querySelector('link[rel=icon]').href.startsWith('data:image/')"))
+        tab_icon = self.browser.evaluate("document.querySelector('link[rel=icon]').href")
+        self.assertTrue(tab_icon.startswith("data:image/png"), "the tab has the game's icon")
         self.browser.events.clear()
         for page, words in (("the-brindlecart-privacy-policy/", "collects nothing"),
                             ("the-brindlecart-integritetspolicy/", "samlar inte in")):
@@ -306,12 +307,11 @@ class Browser(unittest.TestCase):
             self.wait_until(f"document.body?.innerText.includes('{words}')")
             time.sleep(1)
         self.assertEqual(set(self.asked_for()), {"icon.png"})
-        answers = {got["requestId"]: got["response"]["status"]
-                   for got in self.browser.reported("Network.responseReceived")}
-        self.assertEqual({status for status in answers.values()}, {200})
+        answers = {got["response"]["status"] for got in self.browser.reported("Network.responseReceived")}
+        self.assertEqual(answers, {200})
 
     def asked_for(self, like="icon"):
-        """The names of the site's files that the page has asked for that hold `like`, in the order asked."""
+        """The names of the site's files that the page has asked for, of those that hold `like`, in the order asked."""
         self.browser.evaluate("1")  # so that what the tab has reported is all in
         return [sent["request"]["url"].removeprefix(self.address)
                 for sent in self.browser.reported("Network.requestWillBeSent")

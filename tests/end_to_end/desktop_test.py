@@ -217,17 +217,17 @@ class Desktop(unittest.TestCase):
                 self.assertRegex(second.stderr.readline(),
                                  rf"\Abrindlecart: the game is already running with the progress in {self.saves}, so "
                                  rf"this one waits until that one is closed\n\Z")
-                notice = walk.wait_for("the notice", self.notices)
-                self.assertEqual(len(notice), 1, "the second shows one notice")
-                self.assertEqual(notice[0][1], title)
-                notice = [notice[0][0]]
+                notices = walk.wait_for("the notice", self.notices)
+                self.assertEqual([name for _, name in notices], [title])
+                window = notices[0][0]
                 time.sleep(1)
                 self.keep_screenshot(f"notice-{number}")
-                width = int(self.xdotool("getwindowgeometry", "--shell", notice[0]).split("WIDTH=")[1].split()[0])
+                # The window is as wide as its text, which takes more than 5 pixels a letter when it is whole.
+                width = int(self.xdotool("getwindowgeometry", "--shell", window).split("WIDTH=")[1].split()[0])
                 self.assertGreater(width, 5 * len(text), "the notice's text is cut short")
-                self.xdotool("key", "--window", notice[0], "Return")
+                self.xdotool("key", "--window", window, "Return")
                 if variables is not surroundings[-1][0]:
-                    second.kill()  # while it waits, it takes a plain end for one more thing to wait out
+                    second.kill()  # it waits for the lock now, and would read a request to quit only once it has it
                     second.communicate(timeout=walk.PATIENCE)
         time.sleep(3)
         self.assertEqual({path.name: path.read_bytes() for path in self.saves.iterdir()}, kept)
