@@ -33,10 +33,12 @@ if(NOT EMSCRIPTEN)
 
     string(JOIN "|" shipped_files ${recordings} ${shipped_texts})
     file(CONFIGURE OUTPUT ${gathered_dir}/shipped.txt CONTENT "${shipped_files}") # so that a removed file counts too
+    # The privacy pages carry the game's icon beside them, wherever they are put.
     add_custom_command(OUTPUT ${gathered_dir}/copied.stamp
         COMMAND ${CMAKE_COMMAND} -Dfrom=${assets_dir} -Dto=${data_dir} -P ${PROJECT_SOURCE_DIR}/cmake/copy_assets.cmake
+        COMMAND ${CMAKE_COMMAND} -E copy ${data_dir}/icon.png ${data_dir}/privacy/icon.png
         COMMAND ${CMAKE_COMMAND} -E touch ${gathered_dir}/copied.stamp
-        DEPENDS ${recordings} ${shipped_texts} ${gathered_dir}/shipped.txt
+        DEPENDS ${recordings} ${shipped_texts} ${gathered_dir}/shipped.txt ${gathered_dir}/baked.stamp
         COMMENT "Copying sounds, scenes and texts")
 
     add_custom_target(game_data ALL DEPENDS ${gathered_dir}/baked.stamp ${gathered_dir}/copied.stamp)

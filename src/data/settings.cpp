@@ -20,7 +20,10 @@ frame_rate_option frame_rate_for(int hertz)
 user_data_struct user_data_struct::for_machine(const machine& host)
 {
     user_data_struct ud;
-    ud.set_language(host.language() == "sv" ? language::swedish : language::english);
+    const std::string system_language = host.language();
+    ud.set_language(system_language == "sv"      ? language::swedish
+                    : system_language == "en-us" ? language::us_english
+                                                 : language::english);
     ud.frame_rate = frame_rate_for(host.refresh_rate());
     return ud;
 }

@@ -13,12 +13,16 @@ std::string_view value_of(const environment& variables, const char* name)
     return value != nullptr ? value : "";
 }
 
-/// "sv" of "sv_SE.UTF-8@euro"; empty for the C locale, which names no language.
-std::string language_of(std::string_view locale)
+std::string lower_case(std::string_view text)
 {
-    std::string code(locale.substr(0, locale.find_first_of("_.@-")));
-    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return code == "c" || code == "posix" ? "" : code;
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return lower;
+}
+
+std::string_view without_region(std::string_view code)
+{
+    return code.substr(0, code.find('-'));
 }
 
 bool is_absolute(std::string_view path)
@@ -27,6 +31,19 @@ bool is_absolute(std::string_view path)
 }
 
 } // namespace
+
+std::string language_of(std::string_view locale)
+{
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    const std::size_t region = locale.find_first_of("_-");
+    const std::string code = lower_case(locale.substr(0, region));
+    if (code.empty() || code == "c" || code == "posix")
+        return "";
+    if (region == std::string_view::npos)
+        return code;
+    const std::string_view rest = locale.substr(region + 1);
+    return code + "-" + lower_case(rest.substr(0, rest.find_first_of("_-")));
+}
 
 std::vector<std::string> preferred_languages(const environment& variables)
 {
@@ -51,10 +68,12 @@ std::vector<std::string> preferred_languages(const environment& variables)
 
 std::string choose_language(std::span<const std::string> preferred)
 {
-    for (const std::string& code : preferred)
-        if (std::find(std::begin(spoken_languages), std::end(spoken_languages), code) != std::end(spoken_languages))
-            return code;
-    return preferred.empty() ? "en" : preferred.front();
+    for (const std::string& code : preferred) {
+        const std::string_view spoken = without_region(code);
+        if (std::find(std::begin(spoken_languages), std::end(spoken_languages), spoken) != std::end(spoken_languages))
+            return code == us_english ? code : std::string(spoken);
+    }
+    return preferred.empty() ? "en" : std::string(without_region(preferred.front()));
 }
 
 std::string data_home(const environment& variables, const char* account_home)

@@ -53,11 +53,25 @@ TEST_F(stored_files, the_machine_decides_only_what_no_file_has)
         host.hertz = hertz;
         EXPECT_EQ(int(user_data_struct::for_machine(host).frame_rate), option) << hertz;
     }
+    const struct {
+        const char* system_language;
+        int lang_setting;
+        const char* loc;
+    } first_starts[] = {{"sv", 2, "sv"}, {"en-us", 1, "en"}, {"en", 0, "en"}, {"fi", 0, "en"}, {"", 0, "en"}};
+    for (const auto& first : first_starts) {
+        area.files.clear();
+        host.system_language = first.system_language;
+        EXPECT_EQ(int(start().ud.lang_setting), first.lang_setting) << first.system_language;
+        EXPECT_EQ(stored("ud.json")["lang_setting"], first.lang_setting);
+        EXPECT_EQ(stored("ud.json")["loc"], first.loc);
+    }
     host.system_language = "sv";
-    EXPECT_EQ(start().ud.lang_setting, language::swedish);
-    EXPECT_EQ(stored("ud.json")["loc"], "sv");
-    host.system_language = "fi";
+    EXPECT_EQ(int(start().ud.lang_setting), 0) << "the file decides";
+    area.files.clear();
+    start();
+    host.system_language = "en-us";
     EXPECT_EQ(start().ud.loc.text, "sv");
+    EXPECT_EQ(stored("ud.json")["lang_setting"], 2);
 }
 
 TEST_F(stored_files, any_language_code_is_kept_and_plays_the_english_decks)

@@ -402,12 +402,48 @@ class Browser(unittest.TestCase):
             self.wait_until(f"document.getElementById('message')?.innerText.includes('{advice}')")
             self.keep_screenshot(language)
 
+    def test_a_first_visit_speaks_the_browsers_english(self):
+        agent = self.browser.evaluate("navigator.userAgent")
+        for language, lang_setting in (("en-US", 1), ("en-GB", 0), ("en", 0), ("en-US,sv", 1), ("sv,en-US", 2)):
+            with self.subTest(language=language):
+                self.browser.call("Page.navigate", url="about:blank")
+                self.browser.call("Storage.clearDataForOrigin", origin=self.address.rstrip("/"), storageTypes="all")
+                self.browser.call("Emulation.setUserAgentOverride", userAgent=agent, acceptLanguage=language)
+                self.open(TABLET)
+                self.wait_for_the_game()
+                settings = json.loads(self.stored("brindlecart/ud.json").rstrip("\0"))
+                self.assertEqual((settings["lang_setting"], settings["loc"]),
+                                 (lang_setting, "sv" if lang_setting == 2 else "en"))
+        self.browser.call("Emulation.setUserAgentOverride", userAgent=agent, acceptLanguage="en-US")
+        self.browser.call("Page.reload")
+        self.wait_for_the_game()
+        self.assertIn('"lang_setting":2', self.stored("brindlecart/ud.json"), "the stored settings decide")
+
     def test_privacy_pages_lie_beside_the_game(self):
+        """With the icons that the pages ask for; the first visit fetches the game's once."""
+        self.browser.call("Network.setCacheDisabled", cacheDisabled=True)
         self.open(TABLET)
+        self.wait_for_the_game()
+        time.sleep(1)  # the browser asks for the tab's icon once the page is in
+        self.assertEqual(self.asked_for(), ["icon.png"])
+        tab_icon = self.browser.evaluate("document.querySelector('link[rel=icon]').href")
+        self.assertTrue(tab_icon.startswith("data:image/png"), "the tab has the game's icon")
+        self.browser.events.clear()
         for page, words in (("the-brindlecart-privacy-policy/", "collects nothing"),
                             ("the-brindlecart-integritetspolicy/", "samlar inte in")):
             self.browser.call("Page.navigate", url=self.address + page)
             self.wait_until(f"document.body?.innerText.includes('{words}')")
+            time.sleep(1)
+        self.assertEqual(set(self.asked_for()), {"icon.png"})
+        answers = {got["response"]["status"] for got in self.browser.reported("Network.responseReceived")}
+        self.assertEqual(answers, {200})
+
+    def asked_for(self, like="icon"):
+        """The names of the site's files that the page has asked for, of those that hold `like`, in the order asked."""
+        self.browser.evaluate("1")  # so that what the tab has reported is all in
+        return [sent["request"]["url"].removeprefix(self.address)
+                for sent in self.browser.reported("Network.requestWillBeSent")
+                if like in sent["request"]["url"] and sent["request"]["url"].startswith(self.address)]
 
     def test_a_scene_waits_with_a_turning_wheel_for_art_that_is_late(self):
         wheel = "document.getElementById('waiting')?.hidden"

@@ -5,6 +5,7 @@ usage: desktop_test.py BUILD_FOLDER [TEST_NAME ...]
 
 import json
 import os
+import re
 import select
 import shutil
 import struct
@@ -27,6 +28,10 @@ WIDTH, HEIGHT, SCALE = 1280, 720, 2
 SILENT = "brindlecart: there is no sound device, so the game is silent"
 GALLERY_CARD = (-64, 0)  # the first of the reading folder's two level cards
 PAINTINGS = [(-61, 0), (9, 0), (79, 0)]  # where each wall's three hang, once the hero has stopped before it
+NOTICE_IN_SWEDISH = ("The Brindlecart är redan öppet",
+                     "Det här fönstret öppnas när det andra spelet stängs, med allt som har vunnits.")
+NOTICE_IN_ENGLISH = ("The Brindlecart is already open",
+                     "This one opens when the other game is closed, with everything that has been won.")
 
 
 def png(rows):
@@ -228,18 +233,42 @@ class Desktop(unittest.TestCase):
         game.communicate(timeout=walk.PATIENCE)
 
     def test_a_second_game_on_the_same_saves_waits_for_the_first(self):
+        """Its notice is whole: in Swedish where the locale can write Swedish letters, else in English. The Swedish
+        locale is made for the test, and kept away where it is not to be found."""
         self.open_display()
         first = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
         walk.walk_to_the_van(self)
         kept = {path.name: path.read_bytes() for path in self.saves.iterdir()}
 
-        second = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
-        self.assertTrue(select.select([second.stderr], [], [], walk.PATIENCE)[0], "the second says nothing")
-        self.assertRegex(second.stderr.readline(), rf"\Abrindlecart: the game is already running with the progress in "
-                                                   rf"{self.saves}, so this one waits until that one is closed\n\Z")
-        notice = self.xdotool("search", "--sync", "--name", "^The Brindlecart .").split()
-        self.assertEqual(len(notice), 1, "the second shows no notice")
-        self.xdotool("key", "--window", notice[0], "Return")
+        locales, nowhere = self.home / "locales", self.home / "no locales"
+        locales.mkdir()
+        nowhere.mkdir()
+        subprocess.run(["localedef", "-i", "sv_SE", "-f", "UTF-8", locales / "sv_SE.UTF-8"], check=True)
+        surroundings = [({"LANG": "sv_SE.UTF-8", "LOCPATH": str(nowhere)}, NOTICE_IN_ENGLISH),
+                        ({"LANG": "C", "LANGUAGE": "sv"}, NOTICE_IN_ENGLISH),
+                        ({"LANG": "sv_SE.UTF-8", "LOCPATH": str(locales)}, NOTICE_IN_SWEDISH)]
+        plain = dict(self.environment)
+        for number, (variables, (title, text)) in enumerate(surroundings):
+            with self.subTest(**variables):
+                self.environment = plain | variables
+                second = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
+                self.environment = plain
+                self.assertTrue(select.select([second.stderr], [], [], walk.PATIENCE)[0], "the second says nothing")
+                self.assertRegex(second.stderr.readline(),
+                                 rf"\Abrindlecart: the game is already running with the progress in {self.saves}, so "
+                                 rf"this one waits until that one is closed\n\Z")
+                notices = walk.wait_for("the notice", self.notices)
+                self.assertEqual([name for _, name in notices], [title])
+                window = notices[0][0]
+                time.sleep(1)
+                self.keep_screenshot(f"notice-{number}")
+                # The window is as wide as its text, which takes more than 5 pixels a letter when it is whole.
+                width = int(self.xdotool("getwindowgeometry", "--shell", window).split("WIDTH=")[1].split()[0])
+                self.assertGreater(width, 5 * len(text), "the notice's text is cut short")
+                self.xdotool("key", "--window", window, "Return")
+                if variables is not surroundings[-1][0]:
+                    second.kill()  # it waits for the lock now, and would read a request to quit only once it has it
+                    second.communicate(timeout=walk.PATIENCE)
         time.sleep(3)
         self.assertEqual({path.name: path.read_bytes() for path in self.saves.iterdir()}, kept)
 
@@ -284,12 +313,22 @@ class Desktop(unittest.TestCase):
                 kept = json.loads((self.saves / "ss0.json.previous").read_text().rstrip("\0"))
                 self.assertEqual((kept["attempts"], kept["unlocked"]["char_hats"]), (5, won))
 
-    def start_and_stop_at_once(self, folder):
-        """Starts the game afresh, stops it as soon as it has saved its settings, and gives what it said."""
+    def notices(self):
+        """The windows and names of the second game's notices. xdotool cannot read a name that is given as UTF-8."""
+        listed = subprocess.run(["xwininfo", "-root", "-children"], env=self.environment | {"LC_ALL": "C.UTF-8"},
+                                check=True, stdout=subprocess.PIPE, text=True).stdout
+        return re.findall(r'^\s*(0x[0-9a-f]+) "(The Brindlecart .+)":', listed, re.MULTILINE)
+
+    def start_and_stop_at_once(self, folder, settings=None):
+        """Starts the game afresh, or on the settings given, stops it as soon as it has saved its files, and gives what
+        it said."""
         for made in (self.home / ".local", self.home / "data"):
             shutil.rmtree(made, ignore_errors=True)
+        if settings is not None:
+            folder.mkdir(parents=True)
+            (folder / "ud.json").write_text(json.dumps(settings) + "\0")
         game = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
-        walk.wait_for("the saved settings", (folder / "ud.json").exists)
+        walk.wait_for("the saved slots", (folder / "ss2.json").exists)
         game.terminate()
         return game.communicate(timeout=walk.PATIENCE)[1]
 
@@ -386,29 +425,46 @@ class Desktop(unittest.TestCase):
                                       "Read-only file system")
 
     def test_the_language_and_the_save_folder_follow_the_surroundings(self):
+        """This machine has no locale but C installed, which the game needs not: it reads the settings' names."""
         self.open_display("-noreset")
         share = self.home / ".local/share/brindlecart"
+        english, us_english, swedish = 0, 1, 2
         cases = [
-            ({"LANG": "en_US.UTF-8", "LC_ALL": "sv_SE.UTF-8"}, "sv", share),
-            ({"LANG": "en_US.UTF-8", "LC_MESSAGES": "sv_SE.UTF-8"}, "sv", share),
-            ({"LANG": "en_US.UTF-8", "LANGUAGE": "sv:en"}, "sv", share),
-            ({"LANG": "sv_SE.UTF-8", "LC_ALL": "en_GB.UTF-8"}, "en", share),
-            ({"LANG": "C", "LANGUAGE": "sv"}, "en", share),
-            ({"LANG": "sv_SE.UTF-8", "XDG_DATA_HOME": str(self.home / "data")}, "sv", self.saves),
-            ({"LANG": "sv_SE.UTF-8", "XDG_DATA_HOME": ""}, "sv", share),
-            ({"LANG": "sv_SE.UTF-8", "XDG_DATA_HOME": "data"}, "sv", share),
+            ({"LANG": "en_US.UTF-8", "LC_ALL": "sv_SE.UTF-8"}, swedish, share),
+            ({"LANG": "en_US.UTF-8", "LC_MESSAGES": "sv_SE.UTF-8"}, swedish, share),
+            ({"LANG": "en_US.UTF-8", "LANGUAGE": "sv:en"}, swedish, share),
+            ({"LANG": "sv_SE.UTF-8", "LC_ALL": "en_GB.UTF-8"}, english, share),
+            ({"LANG": "C", "LANGUAGE": "sv"}, english, share),
+            ({"LANG": "en_US.UTF-8"}, us_english, share),
+            ({"LANG": "sv_SE.UTF-8", "LANGUAGE": "en_US:en"}, us_english, share),
+            ({"LANG": "en_US.UTF-8", "LANGUAGE": "en_GB:en_US"}, english, share),
+            ({"LANG": "en_US.UTF-8", "LANGUAGE": "en"}, english, share),
+            ({"LANG": "C", "LANGUAGE": "en_US"}, english, share),
+            ({"LANG": "sv_SE.UTF-8", "XDG_DATA_HOME": str(self.home / "data")}, swedish, self.saves),
+            ({"LANG": "sv_SE.UTF-8", "XDG_DATA_HOME": ""}, swedish, share),
+            ({"LANG": "sv_SE.UTF-8", "XDG_DATA_HOME": "data"}, swedish, share),
         ]
         plain = {name: value for name, value in self.environment.items() if name not in ("LANG", "XDG_DATA_HOME")}
+
+        def first_settings(variables, folder, settings=None):
+            self.environment = plain | variables
+            said = self.start_and_stop_at_once(folder, settings)
+            if LEAK_CHECKER_FAULT in said:
+                said = self.start_and_stop_at_once(folder, settings)
+            self.assertEqual(said, "")
+            return json.loads((folder / "ud.json").read_text().rstrip("\0"))
+
         for variables, language, folder in cases:
             with self.subTest(**variables):
-                self.environment = plain | variables
-                said = self.start_and_stop_at_once(folder)
-                if LEAK_CHECKER_FAULT in said:
-                    said = self.start_and_stop_at_once(folder)
-                self.assertEqual(said, "")
-                self.assertEqual(json.loads((folder / "ud.json").read_text().rstrip("\0"))["loc"], language)
+                settings = first_settings(variables, folder)
+                self.assertEqual((settings["lang_setting"], settings["loc"]),
+                                 (language, "sv" if language == swedish else "en"))
                 self.assertEqual(sorted(path.name for path in self.home.iterdir() if path.name[0] != "X"),
                                  [folder.relative_to(self.home).parts[0]])
+        for language, loc in ((english, "en"), (swedish, "sv")):
+            with self.subTest("the stored settings decide", lang_setting=language):
+                settings = first_settings({"LANG": "en_US.UTF-8"}, share, {"lang_setting": language, "loc": loc})
+                self.assertEqual((settings["lang_setting"], settings["loc"]), (language, loc))
 
     def test_touch_build_with_a_resting_hand(self):
         """Fingers go through SDL's own queue as the events of a touch screen, which Xvfb cannot have."""

@@ -38,6 +38,22 @@ TEST(surroundings, the_language_follows_the_locale_settings_in_their_order)
         {{{"LANGUAGE", "sv"}}, "en"},
         {{{"LC_ALL", "POSIX"}, {"LANG", "sv_SE"}}, "en"},
         {{{"LC_ALL", "SV_se"}}, "sv"},
+        // Of the kinds of English, US English alone is told apart, by the first English asked for.
+        {{{"LANG", "en_US.UTF-8"}}, "en-us"},
+        {{{"LANG", "en-US"}}, "en-us"},
+        {{{"LANG", "en_US@x"}}, "en-us"},
+        {{{"LC_MESSAGES", "EN_us.utf8"}, {"LANG", "sv_SE.UTF-8"}}, "en-us"},
+        {{{"LANG", "sv_SE.UTF-8"}, {"LANGUAGE", "en_US:en"}}, "en-us"},
+        {{{"LANG", "sv_SE.UTF-8"}, {"LANGUAGE", "de:en_US:sv"}}, "en-us"},
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "en_GB:en_US"}}, "en"},
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "en"}}, "en"},
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "sv_SE"}}, "sv"},
+        {{{"LANG", "en_GB.UTF-8"}}, "en"},
+        {{{"LANG", "en_AU.UTF-8"}}, "en"},
+        {{{"LANG", "en"}}, "en"},
+        {{{"LANG", "C"}, {"LANGUAGE", "en_US"}}, "en"},
+        {{{"LANG", "fr_CA.UTF-8"}}, "fr"},
+        {{{"LANG", "es_US.UTF-8"}}, "es"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);

@@ -36,7 +36,8 @@ public:
     virtual void move_pointer(vec2 to) = 0;
     virtual void show_system_cursor(bool shown) = 0;
 
-    /// A two-letter code.
+    /// The system's language as a two-letter code, or "en-us" for US English, the one region that the game tells
+    /// apart.
     virtual std::string language() const = 0;
     virtual date_and_time now() const = 0;
     /// A page that cannot be opened is no reason to stop playing.

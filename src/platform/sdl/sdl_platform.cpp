@@ -8,11 +8,15 @@
 #include "platform/sound_device.h"
 #include "platform/surroundings.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <filesystem>
 
 #include <pwd.h>
@@ -77,11 +81,36 @@ std::string save_folder()
 }
 #endif
 
+#ifdef __unix__
+/// Whether the locale that the settings name can write the Swedish letters. The notice's window under X draws its text
+/// with the server's own fonts in that locale's character set, and where the locale is not installed it keeps the C
+/// locale, whose ASCII has no "ä": the drawing stops before the first such letter, at "Det h". The window sets the
+/// locale of all the categories as here, and puts the one before it back afterwards.
+bool can_write_swedish()
+{
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "");
+    std::mbstate_t state{};
+    std::array<char, MB_LEN_MAX> written{};
+    const std::u32string_view letters = U"åäöÅÄÖ";
+    const bool can = std::all_of(letters.begin(), letters.end(), [&](char32_t letter) {
+        return std::wcrtomb(written.data(), wchar_t(letter), &state) != std::size_t(-1);
+    });
+    std::setlocale(LC_ALL, before.c_str());
+    return can;
+}
+#else
+bool can_write_swedish()
+{
+    return true;
+}
+#endif
+
 /// A child who started the game twice sees why the second one does not open yet. Where no window can be shown, the
-/// line on the terminal says it.
+/// line on the terminal says it. Where the Swedish letters cannot be drawn, the notice is in English.
 void say_that_another_game_is_open()
 {
-    const bool swedish = choose_language(preferred_languages(std::getenv)) == "sv";
+    const bool swedish = choose_language(preferred_languages(std::getenv)) == "sv" && can_write_swedish();
     const char* title = swedish ? "The Brindlecart är redan öppet" : "The Brindlecart is already open";
     const char* text = swedish ? "Det här fönstret öppnas när det andra spelet stängs, med allt som har vunnits."
                                : "This one opens when the other game is closed, with everything that has been won.";

@@ -132,8 +132,10 @@ std::string window::language() const
 #else
     const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
     std::vector<std::string> preferred;
-    for (const SDL_Locale* locale = locales.get(); locale != nullptr && locale->language != nullptr; ++locale)
-        preferred.emplace_back(locale->language);
+    for (const SDL_Locale* locale = locales.get(); locale != nullptr && locale->language != nullptr; ++locale) {
+        const std::string region = locale->country != nullptr ? std::string("-") + locale->country : "";
+        preferred.push_back(language_of(locale->language + region));
+    }
     return choose_language(preferred);
 #endif
 }

@@ -18,8 +18,8 @@ void page_show_notice(const char* kind);
 void page_take_the_game(void (*start)(void* game), void* game);
 void page_show_cursor(bool shown);
 void page_open(const char* address);
-/// Writes two letters and a NUL.
-void page_language(char* code);
+/// Writes the first language that the browser asks for, such as "en-US", cut to `size` bytes with the NUL.
+void page_language(char* code, int size);
 
 /// Browsers allow sound only once the player has touched something. It also stops while the tab is hidden.
 void page_tend_sound();

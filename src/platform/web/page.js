@@ -41,8 +41,9 @@ mergeInto(LibraryManager.library, {
     Module["openPage"](UTF8ToString(address));
   },
 
-  page_language: function (code) {
-    stringToUTF8(navigator.language.toLowerCase(), code, 3);
+  page_language: function (code, size) {
+    var languages = navigator.languages || [];
+    stringToUTF8(languages[0] || navigator.language || "", code, size);
   },
 
   page_tend_sound__deps: ["$AL"],

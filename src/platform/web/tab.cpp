@@ -2,9 +2,11 @@
 
 #include "engine/core/error.h"
 #include "platform/local_time.h"
+#include "platform/surroundings.h"
 #include "platform/web/page.h"
 
 #include <array>
+#include <span>
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
@@ -32,9 +34,10 @@ void tab::show_system_cursor(bool shown)
 
 std::string tab::language() const
 {
-    std::array<char, 3> code{};
-    page_language(code.data());
-    return code.data();
+    std::array<char, 36> asked_for{};
+    page_language(asked_for.data(), int(asked_for.size()));
+    const std::string first = language_of(asked_for.data());
+    return choose_language(std::span(&first, 1));
 }
 
 date_and_time tab::now() const

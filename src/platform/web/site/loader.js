@@ -262,6 +262,20 @@ async function start() {
   runScript(program);
 }
 
+/// The tab's icon is drawn from the curtain's picture, which the page has fetched already: a link to the file would
+/// have the browser fetch it a second time, and a page without one has it ask for a favicon.ico.
+function iconTheTab() {
+  const picture = element("curtain").querySelector("img");
+  const drawn = Object.assign(document.createElement("canvas"), { width: 64, height: 64 });
+  const pen = drawn.getContext("2d");
+  if (!picture.naturalWidth || !pen) return;
+  pen.drawImage(picture, 0, 0, drawn.width, drawn.height);
+  document.head.append(Object.assign(document.createElement("link"), { rel: "icon", href: drawn.toDataURL() }));
+}
+
+if (element("curtain").querySelector("img").complete) iconTheTab();
+else element("curtain").querySelector("img").addEventListener("load", iconTheTab, { once: true });
+
 addEventListener("error", () => showMessage(element("curtain").hidden ? "stopped" : "download"));
 addEventListener("contextmenu", (event) => event.preventDefault());
 element("canvas").addEventListener("webglcontextlost", () => showMessage("stopped"));
