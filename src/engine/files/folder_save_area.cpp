@@ -134,7 +134,9 @@ stored_file folder_save_area::read(std::string_view name)
     const int error = read_file(path, bytes);
     if (error == 0)
         return {stored_file::status::read, std::move(bytes)};
-    if (error == ENOENT && !exists(path)) // a link to a disk that is away is not a missing file
+    // A link to a disk that is away is not a missing file. Where the save folder is no folder, nothing can be in it,
+    // and its writes tell what is wrong.
+    if ((error == ENOENT || error == ENOTDIR) && !exists(path))
         return {stored_file::status::missing};
     if (is_unreachable_link(path)) {
         report("reach, and will not save over,", path, error);

@@ -211,6 +211,15 @@ TEST_F(save_folder, tells_what_can_be_set_aside_from_what_is_left_alone)
     EXPECT_TRUE(fs::is_character_file("/dev/zero"));
 }
 
+TEST_F(save_folder, a_save_folder_that_is_a_file_holds_nothing_and_refuses_writes)
+{
+    fs::remove(folder);
+    std::ofstream(folder) << "not a folder";
+    EXPECT_EQ(lines_on_stderr([&] { EXPECT_EQ(area.read("ss0.json").state, status::missing); }), 0);
+    EXPECT_EQ(lines_on_stderr([&] { EXPECT_EQ(area.write("ss0.json", "progress"), save_problem::not_writable); }), 1);
+    EXPECT_EQ(contents(folder), "not a folder");
+}
+
 TEST_F(save_folder, sets_each_damaged_file_aside_under_a_name_of_its_own)
 {
     for (const char* bytes : {"first", "second"}) {
