@@ -67,9 +67,7 @@ void json_files::save_json(std::string_view json_text, std::string_view name)
 void json_files::note(std::string_view name, save_problem problem)
 {
     const auto is_solved = [name, problem](const save_trouble& each) {
-        const bool is_the_files_own =
-            each.problem == save_problem::unreadable || each.problem == save_problem::unreachable;
-        return each.file == name || (problem == save_problem::none && !is_the_files_own);
+        return each.file == name || (problem == save_problem::none && !lies_in_the_file(each.problem));
     };
     std::erase_if(troubles, is_solved);
     if (problem != save_problem::none)

@@ -30,8 +30,8 @@ public:
     /// Keeps what the file held as its previous copy first, when that was good and differs from what comes now.
     void save_json(std::string_view json_text, std::string_view name);
 
-    /// What keeps saves from their files, the newest trouble first; none once every one has gone. A full disk or a
-    /// folder that refuses writes goes with any save that succeeds, a file that is left alone only with its own.
+    /// The newest of what keeps saves from their files; none once every one has gone. A full disk or a folder that
+    /// refuses writes goes with any save that succeeds, a file that is left alone only with its own.
     const save_trouble& trouble() const;
 
     static std::string previous_of(std::string_view name) { return std::string(name) + ".previous"; }
@@ -42,10 +42,10 @@ private:
     outcome load_good(std::string_view name, const loader& load);
     /// Why the file is left alone, or none.
     save_problem why_left_alone(std::string_view name) const;
-
-    save_area& area;
+    /// Keeps what the save of `name` met, and lets go of what a save that got through has solved.
     void note(std::string_view name, save_problem problem);
 
+    save_area& area;
     std::vector<save_trouble> troubles; ///< the newest last
     std::map<std::string, save_problem, std::less<>> left_alone;
     /// What each file was last read or written as, while that is good.

@@ -210,21 +210,23 @@ settings_screen::trouble_layout settings_screen::lay_out_trouble(const std::stri
     // Centred over the rows where it fits so, in the menu's own font or else in the link's small one; otherwise in
     // all of the stretch, where a control in the middle of the top leaves too little on one side of it.
     const double centred_reach = std::min(middle - left, right - middle);
-    const std::pair<double, double> stretches[]{{middle - centred_reach, middle + centred_reach}, {left, right}};
+    const struct {
+        double from, to;
+        sprite font;
+    } tries[]{{middle - centred_reach, middle + centred_reach, font_menu_regular},
+              {middle - centred_reach, middle + centred_reach, font_menu_thin},
+              {left, right, font_menu_regular},
+              {left, right, font_menu_thin}};
     text_style style{.align = text_align::centre};
     vec2 size;
     double centre = middle;
-    bool fitted = false;
-    for (const auto& [from, to] : stretches) {
-        for (const sprite font : {font_menu_regular, font_menu_thin}) {
-            if (fitted)
-                break;
-            style.font = font;
-            style.wrap_width = std::max(to - from, 1.0);
-            size = measure_text(all_sprites(), line, style);
-            centre = (from + to) / 2;
-            fitted = size.y <= room.height();
-        }
+    for (const auto& [from, to, font] : tries) {
+        style.font = font;
+        style.wrap_width = std::max(to - from, 1.0);
+        size = measure_text(all_sprites(), line, style);
+        centre = (from + to) / 2;
+        if (size.y <= room.height())
+            break;
     }
     // As narrow as it can be in as many lines, so that they are even and no word is left alone on the last.
     double narrowest = style.wrap_width / 2;

@@ -176,6 +176,10 @@ class Browser(unittest.TestCase):
     def tap(self, x, y):
         self.press((self.width / 2 + x * self.scale, self.height / 2 + y * self.scale))
 
+    def press_escape(self):
+        for phase in ("keyDown", "keyUp"):
+            self.browser.call("Input.dispatchKeyEvent", type=phase, key="Escape")
+
     def keep_screenshot(self, name):
         (SITE.parent / "screenshots").mkdir(exist_ok=True)
         self.browser.screenshot(SITE.parent / f"screenshots/{self._testMethodName}-{name}.png")
@@ -327,16 +331,14 @@ class Browser(unittest.TestCase):
                 walk.start_the_level(self, select)
                 walk.wait_for("the mark on the cog", lambda: len(self.gold_columns(cog_mark)) > 5)
                 self.assertEqual(saves(), before, "the level's start was not saved")
-                for phase in ("keyDown", "keyUp"):
-                    self.browser.call("Input.dispatchKeyEvent", type=phase, key="Escape")
+                self.press_escape()
                 walk.wait_for("the line in the settings", lambda: self.gold_columns(line))
                 time.sleep(1)
                 self.keep_screenshot(f"{refusal}-says why")
                 line_starts[refusal] = min(self.gold_columns(line))
 
                 self.browser.evaluate("storage_refuses = ''")
-                for phase in ("keyDown", "keyUp"):
-                    self.browser.call("Input.dispatchKeyEvent", type=phase, key="Escape")
+                self.press_escape()
                 walk.wait_for("the mark to go once the settings are saved", lambda: not self.gold_columns(cog_mark))
         full, refused = line_starts.values()
         self.assertGreater(full - refused, 20, "a full store and a refusal are told apart, in lines of other lengths")
@@ -345,8 +347,7 @@ class Browser(unittest.TestCase):
         self.open(TABLET, PLUG_IN_A_PAD)
         self.wait_for_the_game()
         van = walk.walk_to_the_van(self)
-        for phase in ("keyDown", "keyUp"):
-            self.browser.call("Input.dispatchKeyEvent", type=phase, key="Escape")
+        self.press_escape()
         walk.wait_for("the settings", lambda: walk.is_another_screen(self.glance(), van))
         time.sleep(2)
         self.keep_screenshot("settings")
@@ -362,8 +363,7 @@ class Browser(unittest.TestCase):
                          if target["type"] == "page" and "privacy" in target["url"]]
         for quick in (False, True):  # the game sees the finger down, or a tap that has lifted by its next frame
             with self.subTest(quick=quick):
-                for phase in ("keyDown", "keyUp"):
-                    self.browser.call("Input.dispatchKeyEvent", type=phase, key="Escape")
+                self.press_escape()
                 walk.wait_for("the settings", lambda: walk.is_another_screen(self.glance(), van))
                 time.sleep(8)
                 place = self.width / 2 + PRIVACY_LINK[0] * self.scale, self.height / 2 + PRIVACY_LINK[1] * self.scale

@@ -14,8 +14,7 @@ struct troubled_saves final : save_area {
     stored_file read(std::string_view name) override { return kept.read(name); }
     save_problem write(std::string_view name, std::string_view bytes) override
     {
-        const bool is_the_files_own = problem == save_problem::unreadable || problem == save_problem::unreachable;
-        if (problem == save_problem::none || (is_the_files_own && name != "ss0.json"))
+        if (problem == save_problem::none || (lies_in_the_file(problem) && name != "ss0.json"))
             return kept.write(name, bytes);
         return problem;
     }
@@ -88,11 +87,10 @@ TEST(saving_trouble, the_settings_say_why_in_the_language_and_the_line_goes_with
         close_settings(rig); // saves, and fails again
         open_settings(rig);
         EXPECT_THAT(settings(rig).trouble_line(), says(rig, swedish));
-        const bool is_the_files_own = problem == save_problem::unreadable || problem == save_problem::unreachable;
         saves.problem = save_problem::none;
         close_settings(rig);
         EXPECT_TRUE(saves.kept.files.contains("ud.json"));
-        if (is_the_files_own) {
+        if (lies_in_the_file(problem)) {
             EXPECT_TRUE(cog_is_marked(rig)) << "until that file itself is saved";
             rig.g.progress.save_to_slot();
             rig.step();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 namespace brindlecart::playthrough {
 namespace {
@@ -54,14 +55,14 @@ image film(game_rig& rig, const handle<cutscene>& playing, double seconds)
 }
 
 /// A game in which a cut-scene of this number comes up, with the look that the seed gives it.
-game_rig& stage_for(std::unique_ptr<game_rig>& rig, const options& chosen, int index)
+std::unique_ptr<game_rig> stage_for(const options& chosen, int index)
 {
-    rig =
+    auto rig =
         std::make_unique<game_rig>(rig_options{.os = os_kind::android, .display = chosen.display, .seed = chosen.seed});
     slot_struct& slot = rig->g.progress.in_play();
     slot.character = int((chosen.seed + std::uint64_t(index)) % character_count);
     slot.hat = int((chosen.seed + std::uint64_t(index)) % hat_count);
-    return *rig;
+    return rig;
 }
 
 handle<cutscene> play_up_to(game_rig& rig, const options& chosen, int index)
@@ -130,8 +131,8 @@ void film_cuts(const options& chosen)
     for (const auto& [index, name] : cutscene_catalogue(shipped_files(game_rig::data_folder))) {
         if (!wanted(chosen, name) || index == memory_end)
             continue;
-        std::unique_ptr<game_rig> owner;
-        game_rig& rig = stage_for(owner, chosen, index);
+        const std::unique_ptr<game_rig> staged = stage_for(chosen, index);
+        game_rig& rig = *staged;
         cut_sheet cuts(rig.host.window_size(), name);
         rig.after_each_frame = [&] { cuts.look(rig); };
         const auto playing = play_up_to(rig, chosen, index);
@@ -151,8 +152,8 @@ void film_strips(const options& chosen)
     for (const auto& [index, name] : cutscene_catalogue(shipped_files(game_rig::data_folder))) {
         if (!wanted(chosen, name))
             continue;
-        std::unique_ptr<game_rig> owner;
-        game_rig& rig = stage_for(owner, chosen, index);
+        const std::unique_ptr<game_rig> staged = stage_for(chosen, index);
+        game_rig& rig = *staged;
         const auto playing = play_up_to(rig, chosen, index);
         const std::string file = chosen.strips + "/" + name + ".png";
         write_png(film(rig, playing, is_solution(index) ? playing->length() : level_end_seconds), file);

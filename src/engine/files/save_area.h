@@ -15,7 +15,14 @@ enum class save_problem {
     other_tab,    ///< another tab of the site has saved since, and this one must not write over it
 };
 
-/// The last save's problem and the file that it met, or none once a save has succeeded.
+/// Whether the problem lies in the file itself rather than in the folder or the storage, so that only a save of that
+/// file can show that it has gone.
+constexpr bool lies_in_the_file(save_problem problem)
+{
+    return problem == save_problem::unreadable || problem == save_problem::unreachable;
+}
+
+/// A save's problem and the file that it met; none where the save got through.
 struct save_trouble {
     save_problem problem = save_problem::none;
     std::string file;
