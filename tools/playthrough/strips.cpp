@@ -111,7 +111,14 @@ public:
         last_shot = std::move(shot);
     }
 
-    const image& picture() const { return sheet; }
+    /// As many rows as there were cuts: an ending that leaves the live hero hidden has one.
+    image picture() const
+    {
+        image taken = sheet;
+        taken.size.height = std::max(cuts, 1) * (cell.height + gutter) - gutter;
+        taken.bytes.resize(std::size_t(taken.size.width * taken.size.height) * image::channels);
+        return taken;
+    }
 
 private:
     std::string film;
