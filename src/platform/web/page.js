@@ -85,7 +85,7 @@ mergeInto(LibraryManager.library, {
 
   storage_write__deps: ["$storageKey"],
   storage_write: function (name, bytes, size) {
-    var SAVED = 0, FULL = 1, REFUSED = 2;
+    var SAVED = 0, FULL = 1, REFUSED = 2; // as page.h names them
     var text = "";
     for (var i = 0; i < size; i++) text += String.fromCharCode(HEAPU8[bytes + i]);
     try {

@@ -21,8 +21,7 @@ inline bool settings_dim_the_picture(const game& g)
 }
 
 /// The tint that makes a control look as if it lay under the settings' dim.
-inline constexpr colour under_the_settings_dim{std::uint8_t(255 * (1 - settings_dim) + 0.5),
-                                               std::uint8_t(255 * (1 - settings_dim) + 0.5),
-                                               std::uint8_t(255 * (1 - settings_dim) + 0.5)};
+inline constexpr std::uint8_t left_by_the_dim = std::uint8_t(255 * (1 - settings_dim) + 0.5);
+inline constexpr colour under_the_settings_dim{left_by_the_dim, left_by_the_dim, left_by_the_dim};
 
 } // namespace brindlecart
