@@ -13,13 +13,14 @@ json_files::outcome json_files::load_good(std::string_view name, const loader& l
     case stored_file::status::unreachable:
         left_alone.insert_or_assign(std::string(name), save_problem::unreachable);
         break;
+    case stored_file::status::refused: left_alone.insert_or_assign(std::string(name), save_problem::unreadable); break;
     case stored_file::status::read:
         if (load(std::string_view(file.bytes).substr(0, file.bytes.find('\0')))) {
             good_bytes.insert_or_assign(std::string(name), std::move(file.bytes));
             return outcome::loaded;
         }
         [[fallthrough]];
-    case stored_file::status::unreadable:
+    case stored_file::status::damaged:
         if (!area.set_aside(name))
             left_alone.insert_or_assign(std::string(name), save_problem::unreadable);
         break;
@@ -56,7 +57,7 @@ void json_files::save_json(std::string_view json_text, std::string_view name)
     const auto old = good_bytes.find(name);
     if (old != good_bytes.end() && old->second != bytes && why_left_alone(previous_of(name)) == save_problem::none)
         area.write(previous_of(name), old->second);
-    if (const save_problem problem = area.write(name, bytes); problem != save_problem::none) {
+    if (const save_problem problem = problem_of(area.write(name, bytes)); problem != save_problem::none) {
         note(name, problem);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/save_trouble.h"
 #include "engine/files/save_area.h"
 
 #include <functional>

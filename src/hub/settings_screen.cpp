@@ -170,7 +170,7 @@ std::string settings_screen::trouble_line() const
     case save_problem::not_writable: key = in_browser ? "save_storage_refused" : "save_not_writable"; break;
     case save_problem::unreadable: key = "save_unreadable"; break;
     case save_problem::unreachable: key = "save_unreachable"; break;
-    case save_problem::other_tab: key = "save_other_tab"; break;
+    case save_problem::superseded: key = "save_other_tab"; break;
     }
     std::string line = g.loc.text("op", key);
     constexpr std::string_view file_mark = "{file}";

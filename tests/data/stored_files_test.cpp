@@ -244,11 +244,11 @@ TEST_F(stored_files, what_cannot_be_read_is_set_aside_unless_it_must_be_left_alo
             const auto found = files.find(name);
             return found == files.end() ? stored_file{} : found->second;
         }
-        save_problem write(std::string_view name, std::string_view bytes) override
+        write_problem write(std::string_view name, std::string_view bytes) override
         {
             written.emplace_back(name);
             files[std::string(name)] = {stored_file::status::read, std::string(bytes)};
-            return save_problem::none;
+            return write_problem::none;
         }
         bool set_aside(std::string_view name) override { return can_set_aside && files.erase(std::string(name)); }
     };
@@ -258,9 +258,9 @@ TEST_F(stored_files, what_cannot_be_read_is_set_aside_unless_it_must_be_left_alo
         bool can_set_aside;
         save_problem left_alone_for;
     } cases[]{
-        {{unreadable}, true, save_problem::none},
+        {{damaged}, true, save_problem::none},
         {{read, "{\"unlocked\": 5}"}, true, save_problem::none},
-        {{unreadable}, false, save_problem::unreadable},
+        {{damaged}, false, save_problem::unreadable},
         {{read, "{\"unlocked\": 5}"}, false, save_problem::unreadable},
         {{unreachable}, true, save_problem::unreachable},
     };
@@ -286,23 +286,23 @@ TEST_F(stored_files, a_files_own_trouble_outlasts_the_others_saves_and_a_full_di
 {
     struct filling_area : save_area {
         memory_save_area files;
-        save_problem refusal = save_problem::none;
+        write_problem refusal = write_problem::none;
 
         stored_file read(std::string_view name) override
         {
             return name == "ss1.json" ? stored_file{stored_file::status::unreachable} : files.read(name);
         }
-        save_problem write(std::string_view name, std::string_view bytes) override
+        write_problem write(std::string_view name, std::string_view bytes) override
         {
-            return refusal != save_problem::none ? refusal : files.write(name, bytes);
+            return refusal != write_problem::none ? refusal : files.write(name, bytes);
         }
         bool set_aside(std::string_view name) override { return files.set_aside(name); }
     } disk;
 
-    disk.refusal = save_problem::no_space;
+    disk.refusal = write_problem::no_space;
     progress p(disk, host, random);
     EXPECT_EQ(p.saving_trouble(), (save_trouble{save_problem::no_space, "ss2.json"})) << "the newest comes first";
-    disk.refusal = save_problem::none;
+    disk.refusal = write_problem::none;
     p.save_settings("{}");
     EXPECT_EQ(p.saving_trouble(), (save_trouble{save_problem::unreachable, "ss1.json"}))
         << "the room made for one file is made for all, but a link stays out of reach";

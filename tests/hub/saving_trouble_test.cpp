@@ -8,20 +8,39 @@
 namespace brindlecart {
 namespace {
 
-/// Saves in memory until a test makes writes meet a problem of its choosing: every write, or for a problem of one
-/// file's own, every write of the slot in play.
+/// Saves in memory, as a real save area does, until a test makes every write meet a problem, or makes the slot in
+/// play a file that the game leaves alone from its start: one that can be neither read nor set aside, or a link to a
+/// place out of reach.
 struct troubled_saves final : save_area {
-    stored_file read(std::string_view name) override { return kept.read(name); }
-    save_problem write(std::string_view name, std::string_view bytes) override
+    stored_file read(std::string_view name) override
     {
-        if (problem == save_problem::none || (lies_in_the_file(problem) && name != "ss0.json"))
-            return kept.write(name, bytes);
-        return problem;
+        if (name != slot_in_play || !lies_in_the_file(left_alone_as))
+            return kept.read(name);
+        return {left_alone_as == save_problem::unreachable ? stored_file::status::unreachable
+                                                           : stored_file::status::damaged};
     }
-    bool set_aside(std::string_view name) override { return kept.set_aside(name); }
+    write_problem write(std::string_view name, std::string_view bytes) override
+    {
+        return refusal == write_problem::none ? kept.write(name, bytes) : refusal;
+    }
+    bool set_aside(std::string_view name) override { return name != slot_in_play && kept.set_aside(name); }
 
+    /// A file's own problem counts only from the game's start, as it is met when the files are read.
+    void meet(save_problem problem)
+    {
+        left_alone_as = lies_in_the_file(problem) ? problem : save_problem::none;
+        switch (problem) {
+        case save_problem::no_space: refusal = write_problem::no_space; break;
+        case save_problem::not_writable: refusal = write_problem::not_writable; break;
+        case save_problem::superseded: refusal = write_problem::superseded; break;
+        default: refusal = write_problem::none;
+        }
+    }
+
+    static constexpr std::string_view slot_in_play = "ss0.json";
     memory_save_area kept;
-    save_problem problem = save_problem::none;
+    write_problem refusal = write_problem::none;
+    save_problem left_alone_as = save_problem::none;
 };
 
 const settings_screen& settings(const game_rig& rig)
@@ -69,12 +88,12 @@ TEST(saving_trouble, the_settings_say_why_in_the_language_and_the_line_goes_with
          "FILE pekar på något som inte går att nå"},
         {browser, save_problem::no_space, "storage for this site is full", "lagring för sidan är full"},
         {browser, save_problem::not_writable, "will not store it (a private window?)", "(privat fönster?)"},
-        {browser, save_problem::other_tab, "saving in another tab", "sparar i en annan flik"},
+        {browser, save_problem::superseded, "saving in another tab", "sparar i en annan flik"},
     };
     for (const auto& [os, problem, english, swedish] : cases) {
         SCOPED_TRACE(english);
         troubled_saves saves;
-        saves.problem = problem;
+        saves.meet(problem);
         game_rig rig({.os = os, .saves = &saves});
         visit_hub(rig);
         EXPECT_TRUE(cog_is_marked(rig));
@@ -87,13 +106,14 @@ TEST(saving_trouble, the_settings_say_why_in_the_language_and_the_line_goes_with
         close_settings(rig); // saves, and fails again
         open_settings(rig);
         EXPECT_THAT(settings(rig).trouble_line(), says(rig, swedish));
-        saves.problem = save_problem::none;
+        saves.meet(save_problem::none);
         close_settings(rig);
         EXPECT_TRUE(saves.kept.files.contains("ud.json"));
         if (lies_in_the_file(problem)) {
-            EXPECT_TRUE(cog_is_marked(rig)) << "until that file itself is saved";
             rig.g.progress.save_to_slot();
             rig.step();
+            EXPECT_TRUE(cog_is_marked(rig)) << "the game never saves over that file, so it stays in sight";
+            continue;
         }
         EXPECT_FALSE(cog_is_marked(rig));
         open_settings(rig);
@@ -114,11 +134,11 @@ TEST(saving_trouble, shows_and_goes_while_the_settings_are_open)
     };
     EXPECT_EQ(icons_drawn(), 0);
 
-    saves.problem = save_problem::no_space;
+    saves.meet(save_problem::no_space);
     rig.g.progress.save_to_slot();
     EXPECT_EQ(icons_drawn(), 2);
 
-    saves.problem = save_problem::none;
+    saves.meet(save_problem::none);
     rig.g.progress.save_to_slot();
     EXPECT_EQ(icons_drawn(), 0);
 }
@@ -126,7 +146,7 @@ TEST(saving_trouble, shows_and_goes_while_the_settings_are_open)
 TEST(saving_trouble, a_failed_save_stops_no_later_one)
 {
     troubled_saves saves;
-    saves.problem = save_problem::not_writable;
+    saves.meet(save_problem::not_writable);
     game_rig rig({.saves = &saves});
     visit_hub(rig, hub_focus::level_road);
     go_to_level(rig, level::gallery);
@@ -134,7 +154,7 @@ TEST(saving_trouble, a_failed_save_stops_no_later_one)
     EXPECT_TRUE(cog_is_marked(rig));
     EXPECT_FALSE(saves.kept.files.contains("ss0.json"));
 
-    saves.problem = save_problem::none;
+    saves.meet(save_problem::none);
     finish_level(rig, {});
     EXPECT_FALSE(cog_is_marked(rig));
     const game_rig later({.saves = &saves.kept});
@@ -149,39 +169,44 @@ class trouble_line_room : public testing::TestWithParam<vec2> {};
 TEST_P(trouble_line_room, leaves_every_control_clear)
 {
     for (const os_kind os : {os_kind::linux, os_kind::browser}) {
-        troubled_saves saves;
-        saves.problem = save_problem::unreachable;
-        game_rig rig({.os = os, .saves = &saves});
-        rig.enter(room::logos);
-        rig.g.view.cam_width = GetParam().x;
-        rig.g.view.cam_height = GetParam().y;
-        for (const room where : {room::chill_zone, room::char_select, room::level_1}) {
-            rig.enter(where);
-            open_settings(rig);
-            const settings_screen& screen = settings(rig);
-            for (const save_problem problem :
-                 {save_problem::no_space, save_problem::not_writable, save_problem::unreadable,
-                  save_problem::unreachable, save_problem::other_tab}) {
-                saves.problem = problem;
-                rig.g.progress.save_to_slot();
-                for (int language = 0; language < 3; ++language) {
-                    step_setting(rig, setting_row::language);
-                    const std::string line = screen.trouble_line();
-                    SCOPED_TRACE(line);
-                    const rect area = screen.lay_out_trouble(line).area;
-                    EXPECT_TRUE(rig.g.view.size().x >= area.right && area.left >= 0 && area.top >= 0);
-                    EXPECT_FALSE(area.overlaps(screen.privacy_link()));
-                    EXPECT_FALSE(area.overlaps(screen.row_area(setting_row::language)));
-                    const overlay& corner = the<camera>(rig).in_game_overlay();
-                    for (const vec2 control : {corner.settings.centre(), corner.exit.knob()}) {
-                        const vec2 centre = (control - rig.g.screen.virt_screen()) / rig.g.screen.win_scale;
-                        if (where != room::chill_zone || control == corner.settings.centre()) {
-                            EXPECT_FALSE(area.overlaps(rect::around(centre, {21, 21})));
+        for (const save_problem left_alone : {save_problem::unreadable, save_problem::unreachable}) {
+            troubled_saves saves;
+            saves.meet(left_alone);
+            game_rig rig({.os = os, .saves = &saves});
+            rig.enter(room::logos);
+            rig.g.view.cam_width = GetParam().x;
+            rig.g.view.cam_height = GetParam().y;
+            for (const room where : {room::chill_zone, room::char_select, room::level_1}) {
+                rig.enter(where);
+                open_settings(rig);
+                const settings_screen& screen = settings(rig);
+                // The slot's own problem shows until a write of another file meets one of the folder's.
+                for (const write_problem refusal : {write_problem::none, write_problem::no_space,
+                                                    write_problem::not_writable, write_problem::superseded}) {
+                    saves.refusal = refusal;
+                    rig.g.progress.save_to_slot();
+                    rig.g.progress.save_settings("{}");
+                    for (int language = 0; language < 3; ++language) {
+                        step_setting(rig, setting_row::language);
+                        const std::string line = screen.trouble_line();
+                        SCOPED_TRACE(line);
+                        EXPECT_NE(line, "");
+                        const rect area = screen.lay_out_trouble(line).area;
+                        EXPECT_TRUE(rig.g.view.size().x >= area.right && area.left >= 0 && area.top >= 0);
+                        EXPECT_FALSE(area.overlaps(screen.privacy_link()));
+                        EXPECT_FALSE(area.overlaps(screen.row_area(setting_row::language)));
+                        const overlay& corner = the<camera>(rig).in_game_overlay();
+                        for (const vec2 control : {corner.settings.centre(), corner.exit.knob()}) {
+                            const vec2 centre = (control - rig.g.screen.virt_screen()) / rig.g.screen.win_scale;
+                            if (where != room::chill_zone || control == corner.settings.centre()) {
+                                EXPECT_FALSE(area.overlaps(rect::around(centre, {21, 21})));
+                            }
                         }
                     }
                 }
+                saves.refusal = write_problem::none;
+                close_settings(rig);
             }
-            close_settings(rig);
         }
     }
 }

@@ -29,14 +29,14 @@ void report(const char* action, const std::string& path, int error)
     std::fprintf(stderr, "brindlecart: cannot %s %s: %s\n", action, path.c_str(), std::strerror(error));
 }
 
-save_problem problem_of(int error)
+write_problem problem_of(int error)
 {
     switch (error) {
-    case 0: return save_problem::none;
+    case 0: return write_problem::none;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return save_problem::no_space;
-    default: return save_problem::not_writable;
+    case EFBIG: return write_problem::no_space;
+    default: return write_problem::not_writable;
     }
 }
 
@@ -143,10 +143,10 @@ stored_file folder_save_area::read(std::string_view name)
         return {stored_file::status::unreachable};
     }
     report("read", path, error);
-    return {stored_file::status::unreadable};
+    return {stored_file::status::damaged};
 }
 
-save_problem folder_save_area::write(std::string_view name, std::string_view bytes)
+write_problem folder_save_area::write(std::string_view name, std::string_view bytes)
 {
     const std::string path = path_of(name);
     std::string temporary;
@@ -160,7 +160,7 @@ save_problem folder_save_area::write(std::string_view name, std::string_view byt
         return problem_of(error);
     }
     flush();
-    return save_problem::none;
+    return write_problem::none;
 }
 
 bool folder_save_area::set_aside(std::string_view name)

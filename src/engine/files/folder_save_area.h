@@ -36,7 +36,7 @@ public:
     const std::string& path() const { return folder; }
 
     stored_file read(std::string_view name) override;
-    save_problem write(std::string_view name, std::string_view bytes) override;
+    write_problem write(std::string_view name, std::string_view bytes) override;
     bool set_aside(std::string_view name) override;
 
 private:

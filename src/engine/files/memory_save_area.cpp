@@ -8,10 +8,10 @@ stored_file memory_save_area::read(std::string_view name)
     return found == files.end() ? stored_file{} : stored_file{stored_file::status::read, found->second};
 }
 
-save_problem memory_save_area::write(std::string_view name, std::string_view bytes)
+write_problem memory_save_area::write(std::string_view name, std::string_view bytes)
 {
     files[std::string(name)] = bytes;
-    return save_problem::none;
+    return write_problem::none;
 }
 
 bool memory_save_area::set_aside(std::string_view name)

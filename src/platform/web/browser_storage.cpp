@@ -10,7 +10,7 @@ stored_file browser_storage::read_unseen(const std::string& key) const
 {
     const int size = storage_read(key.c_str(), nullptr, 0);
     if (size < 0)
-        return {size == storage_missing ? stored_file::status::missing : stored_file::status::unreadable};
+        return {size == storage_missing ? stored_file::status::missing : stored_file::status::damaged};
     std::string bytes(std::size_t(size), '\0');
     storage_read(key.c_str(), bytes.data(), bytes.size());
     return {stored_file::status::read, bytes};
@@ -20,12 +20,12 @@ stored_file browser_storage::read(std::string_view name)
 {
     const std::string key(name);
     stored_file file = read_unseen(key);
-    if (file.state != stored_file::status::unreadable)
+    if (file.state != stored_file::status::damaged)
         seen.insert_or_assign(key, file.state == stored_file::status::read ? std::optional(file.bytes) : std::nullopt);
     return file;
 }
 
-save_problem browser_storage::write(std::string_view name, std::string_view bytes)
+write_problem browser_storage::write(std::string_view name, std::string_view bytes)
 {
     const std::string key(name);
     if (const auto last = seen.find(key); last != seen.end() && !has_been_outdated) {
@@ -39,11 +39,11 @@ save_problem browser_storage::write(std::string_view name, std::string_view byte
         }
     }
     if (has_been_outdated)
-        return save_problem::other_tab;
+        return write_problem::superseded;
     if (const int result = storage_write(key.c_str(), bytes.data(), bytes.size()); result != storage_saved)
-        return result == storage_full ? save_problem::no_space : save_problem::not_writable;
+        return result == storage_full ? write_problem::no_space : write_problem::not_writable;
     seen.insert_or_assign(key, std::string(bytes));
-    return save_problem::none;
+    return write_problem::none;
 }
 
 bool browser_storage::set_aside(std::string_view name)
@@ -53,7 +53,7 @@ bool browser_storage::set_aside(std::string_view name)
         name_for_damaged(name, [](const std::string& other) { return storage_read(other.c_str(), nullptr, 0) >= 0; });
 
     const stored_file damaged = read(key);
-    if (damaged.state != stored_file::status::read || write(spare_name, damaged.bytes) != save_problem::none)
+    if (damaged.state != stored_file::status::read || write(spare_name, damaged.bytes) != write_problem::none)
         return false;
     storage_remove(key.c_str());
     seen.insert_or_assign(key, std::nullopt);

@@ -14,7 +14,7 @@ namespace brindlecart::web {
 class browser_storage final : public save_area {
 public:
     stored_file read(std::string_view name) override;
-    save_problem write(std::string_view name, std::string_view bytes) override;
+    write_problem write(std::string_view name, std::string_view bytes) override;
     bool set_aside(std::string_view name) override;
 
 private:

@@ -65,7 +65,7 @@ TEST_F(save_folder, keeps_every_byte_through_short_and_interrupted_calls)
     const std::string bytes = std::string(20'000, 'x') + '\0';
 
     EXPECT_EQ(slow.read("ss0.json").state, status::missing);
-    EXPECT_EQ(slow.write("ss0.json", bytes), save_problem::none);
+    EXPECT_EQ(slow.write("ss0.json", bytes), write_problem::none);
     EXPECT_EQ(slow.read("ss0.json").bytes, bytes);
     EXPECT_EQ(file_count(), 1);
 }
@@ -86,7 +86,7 @@ TEST_F(save_folder, a_write_that_fails_at_any_step_leaves_the_old_file)
         fault(calls);
         folder_save_area failing(folder, calls);
         EXPECT_EQ(
-            lines_on_stderr([&] { EXPECT_NE(failing.write("ss0.json", "the new progress"), save_problem::none); }), 1);
+            lines_on_stderr([&] { EXPECT_NE(failing.write("ss0.json", "the new progress"), write_problem::none); }), 1);
         EXPECT_EQ(area.read("ss0.json").bytes, "the old progress");
         EXPECT_EQ(file_count(), 1);
     }
@@ -158,7 +158,7 @@ TEST_F(save_folder, writes_through_no_link_that_lies_in_wait)
     for (const std::string& name : {"ss0.json.new"s, "ss0.json.new-" + std::to_string(getpid()) + "-0"})
         fs::create_symlink(elsewhere, folder / name);
 
-    EXPECT_EQ(area.write("ss0.json", "progress"), save_problem::none);
+    EXPECT_EQ(area.write("ss0.json", "progress"), write_problem::none);
     EXPECT_EQ(area.read("ss0.json").bytes, "progress");
     EXPECT_FALSE(fs::is_symlink(folder / "ss0.json"));
     EXPECT_EQ(contents(elsewhere), "not the game's");
@@ -187,10 +187,10 @@ TEST_F(save_folder, tells_what_can_be_set_aside_from_what_is_left_alone)
     const std::tuple<const char*, status, std::ptrdiff_t> cases[]{
         {"missing", status::missing, 0},
         {"link to a pipe", status::read, 0}, // read as empty, without waiting for a writer, and so damaged
-        {"locked", status::unreadable, 1},
-        {"too large", status::unreadable, 1},
-        {"folder", status::unreadable, 1},
-        {"link to a device", status::unreadable, 1},
+        {"locked", status::damaged, 1},
+        {"too large", status::damaged, 1},
+        {"folder", status::damaged, 1},
+        {"link to a device", status::damaged, 1},
         {"dangling", status::unreachable, 1},
         {"link to a dangling link", status::unreachable, 1},
         {"loop", status::unreachable, 1},
@@ -200,7 +200,7 @@ TEST_F(save_folder, tells_what_can_be_set_aside_from_what_is_left_alone)
 
     // What is set aside is renamed within the folder, bytes untouched; a link's target stays where it is.
     for (const auto& [name, state, lines] : cases) {
-        if (state == status::unreadable) {
+        if (state == status::damaged) {
             EXPECT_EQ(lines_on_stderr([&] { EXPECT_TRUE(refusing.set_aside(name)) << name; }), 1);
         }
     }
@@ -216,7 +216,7 @@ TEST_F(save_folder, a_save_folder_that_is_a_file_holds_nothing_and_refuses_write
     fs::remove(folder);
     std::ofstream(folder) << "not a folder";
     EXPECT_EQ(lines_on_stderr([&] { EXPECT_EQ(area.read("ss0.json").state, status::missing); }), 0);
-    EXPECT_EQ(lines_on_stderr([&] { EXPECT_EQ(area.write("ss0.json", "progress"), save_problem::not_writable); }), 1);
+    EXPECT_EQ(lines_on_stderr([&] { EXPECT_EQ(area.write("ss0.json", "progress"), write_problem::not_writable); }), 1);
     EXPECT_EQ(contents(folder), "not a folder");
 }
 
