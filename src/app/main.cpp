@@ -5,7 +5,7 @@
 #include "generated/sounds.h"
 #include "platform/platform.h"
 #include "runtime/game.h"
-#include "runtime/music_player.h"
+#include "runtime/sounds.h"
 
 #ifdef BRINDLECART_SCRIPTED_FINGERS
 #include "finger_script.h"

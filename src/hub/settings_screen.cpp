@@ -200,8 +200,7 @@ settings_screen::trouble_layout settings_screen::lay_out_trouble(const std::stri
     keep_clear_of(privacy_link());
     const overlay& corner = g.entities.first<camera>()->in_game_overlay();
     const auto control = [&](vec2 centre) {
-        constexpr double control_reach = 21;
-        return rect::around((centre - g.screen.virt_screen()) / scale, {control_reach, control_reach});
+        return rect::around((centre - g.screen.virt_screen()) / scale, {control_radius, control_radius});
     };
     keep_clear_of(control(corner.settings.centre()));
     if (g.scene.ingame > scene_mode::hub)

@@ -2,9 +2,7 @@
 
 #include "runtime/sounds.h"
 
-#include <string>
 #include <utility>
-#include <vector>
 
 namespace brindlecart {
 namespace {
@@ -19,7 +17,6 @@ constexpr soundtrack woods_music{"pattern_woods_music", "audio_group_woods"};
 constexpr soundtrack cave_music{"pattern_dl_music", "audio_group_dl"};
 constexpr soundtrack sky_music{"pattern_uni_music", "audio_group_uni"};
 constexpr std::string_view win_pattern = "pattern_win_music";
-constexpr std::string_view level_group = "audio_group_level";
 
 constexpr double frames_before_new_music = 35;
 
@@ -95,18 +92,6 @@ void music_player::scene_start()
     swap_audio_groups();
 }
 
-bool waits_for_speech(const game& g)
-{
-    static const std::vector<std::string> spoken = [] {
-        std::vector<std::string> endings;
-        for (const language each : all_languages)
-            endings.emplace_back(suffix_of(each));
-        return endings;
-    }();
-    const bool black_before_a_level = is_playable(g.scene.in_level) && !g.scene.fade_in && g.scene.fade >= 1;
-    return black_before_a_level && !g.audio.have_arrived(level_group, spoken);
-}
-
 void music_player::play_win_music()
 {
     winning = true;
@@ -122,10 +107,10 @@ void music_player::restart_in(double frames)
 void music_player::swap_audio_groups()
 {
     if (is_playable(g.scene.in_level)) {
-        g.audio.load_group(level_group);
+        g.audio.load_group(level_speech_group);
         g.audio.drop_group(menu_music.group);
     } else {
-        for (const std::string_view group : {level_group, woods_music.group, cave_music.group, sky_music.group})
+        for (const std::string_view group : {level_speech_group, woods_music.group, cave_music.group, sky_music.group})
             g.audio.drop_group(group);
     }
     if (const soundtrack* track = soundtrack_of_scene(g))

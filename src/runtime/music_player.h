@@ -7,10 +7,6 @@ namespace brindlecart {
 /// Sends the music's gain to its setting, at `rate` a second.
 void restore_music_gain(game& g, double rate);
 
-/// A level speaks its first word soon after it shows. Where the recordings come from afar, it waits in the black in
-/// which it starts, as for its art, until those that it speaks are here; they are sent for meanwhile.
-bool waits_for_speech(const game& g);
-
 /// Starts each scene's music, keeps the right audio groups loaded, and lowers the music while something is said.
 class music_player final : public game_entity {
 public:

@@ -3,6 +3,9 @@
 #include "generated/sounds.h"
 #include "runtime/voice_lines.h"
 
+#include <string>
+#include <vector>
+
 namespace brindlecart {
 namespace {
 
@@ -44,6 +47,18 @@ voice play_sfx(game& g, sound effect, const sfx_style& style)
 voice play_speech(game& g, sound recording)
 {
     return g.audio.play(recording, {.gain = gain_per_volume_step * g.progress.ud.v_voice});
+}
+
+bool waits_for_speech(const game& g)
+{
+    static const std::vector<std::string> spoken = [] {
+        std::vector<std::string> endings;
+        for (const language each : all_languages)
+            endings.emplace_back(suffix_of(each));
+        return endings;
+    }();
+    const bool black_before_a_level = is_playable(g.scene.in_level) && !g.scene.fade_in && g.scene.fade >= 1;
+    return black_before_a_level && !g.audio.have_arrived(level_speech_group, spoken);
 }
 
 void play_audio_menu_player(game& g, vec2 speaker, greeting& last)

@@ -19,6 +19,13 @@ voice play_sfx(game& g, sound effect, const sfx_style& style = {});
 /// Plays a word or a letter of the spelling levels at the voice volume.
 voice play_speech(game& g, sound recording);
 
+/// The audio group of the words and letters that the levels speak, in every language.
+inline constexpr std::string_view level_speech_group = "audio_group_level";
+
+/// A level speaks its first word soon after it shows. Where the recordings come from afar, it waits in the black in
+/// which it starts, as for its art, until those that it speaks are here; they are sent for meanwhile.
+bool waits_for_speech(const game& g);
+
 /// A speaker's latest greeting, which must end before it says another.
 struct greeting {
     voice played_sound;

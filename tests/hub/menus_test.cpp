@@ -7,6 +7,7 @@
 #include "hub/one_player_select.h"
 #include "hub/two_player_select.h"
 #include "rig/moves/spelling.h"
+#include "runtime/overlay/control.h"
 
 #include <map>
 #include <set>
@@ -117,7 +118,8 @@ void expect_apart_and_in_view(const game_rig& rig, std::vector<tap_shape> shapes
     const overlay& corner = the<camera>(rig).in_game_overlay();
     for (const vec2 pixel : {corner.settings.centre(), corner.exit.knob()})
         if (others.empty() || g.scene.in_level != level::hub)
-            others.push_back(disc(g.view.corner() + (pixel - g.screen.virt_screen()) / g.screen.win_scale, 21));
+            others.push_back(
+                disc(g.view.corner() + (pixel - g.screen.virt_screen()) / g.screen.win_scale, control_radius));
 
     for (const tap_shape& shape : shapes) {
         SCOPED_TRACE(testing::Message() << "at " << shape.core.centre().x << ", " << shape.core.centre().y);

@@ -2,6 +2,7 @@
 #include "hub/hub_fixture.h"
 #include "hub/menu_main.h"
 #include "rig/moves/levels.h"
+#include "runtime/overlay/control.h"
 
 #include <gmock/gmock.h>
 
@@ -199,7 +200,7 @@ TEST_P(trouble_line_room, leaves_every_control_clear)
                         for (const vec2 control : {corner.settings.centre(), corner.exit.knob()}) {
                             const vec2 centre = (control - rig.g.screen.virt_screen()) / rig.g.screen.win_scale;
                             if (where != room::chill_zone || control == corner.settings.centre()) {
-                                EXPECT_FALSE(area.overlaps(rect::around(centre, {21, 21})));
+                                EXPECT_FALSE(area.overlaps(rect::around(centre, {control_radius, control_radius})));
                             }
                         }
                     }

@@ -25,9 +25,9 @@ artgal_game::artgal_game(game& g, vec2 at, std::span<const painting_word* const>
       sorted_words(hang(task_word_array)),
       correct_painting(g.random.pick(sorted_words).word),
       word(*correct_painting),
-      bench(g.spawn<artgal_bench>("Friends", at)),
-      shown_word(g.spawn<artgal_caption>("Captions", *this))
+      bench(g.spawn<artgal_bench>("Friends", at))
 {
+    g.spawn<artgal_caption>("Captions", *this); // it looks after itself, and draws nothing once the wall has gone
     picture = wall_sprite;
     g.picture.art.need(correct_painting->sprite);
 }

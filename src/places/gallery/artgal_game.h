@@ -43,7 +43,6 @@ private:
     const painting_word* correct_painting;
     wall_word word;
     handle<artgal_bench> bench;
-    handle<artgal_caption> shown_word;
     bool chose_painting = false;
     double reveal_timer = 90; ///< from the right tap until the hero runs on
 };

@@ -4,11 +4,14 @@
 
 namespace brindlecart {
 
+/// How far a round control of the overlay reaches from its centre, in game pixels: its picture and a finger's width
+/// around it. Whatever else the screen shows keeps clear of this.
+inline constexpr double control_radius = 21;
+
 /// Whether the pointer is on a round control of the overlay, whose centre is given in window pixels.
 inline bool points_at_control(const game& g, vec2 centre)
 {
-    constexpr double radius = 21;
-    return distance(g.pointer.screen_mouse, centre) < radius * g.screen.win_scale;
+    return distance(g.pointer.screen_mouse, centre) < control_radius * g.screen.win_scale;
 }
 
 /// How much of the picture the open settings dim away.
