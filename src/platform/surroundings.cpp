@@ -25,6 +25,13 @@ std::string_view without_region(std::string_view code)
     return code.substr(0, code.find('-'));
 }
 
+/// The locale in which programs keep to their own words. Its name alone counts: `C.UTF-8`, which services and
+/// containers are given, can write every language, and a family that sets LANGUAGE there means it.
+bool is_plain_c(std::string_view locale)
+{
+    return locale.empty() || locale == "C" || locale == "POSIX";
+}
+
 bool is_absolute(std::string_view path)
 {
     return path.starts_with('/');
@@ -51,8 +58,7 @@ std::vector<std::string> preferred_languages(const environment& variables)
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (locale = value_of(variables, name); !locale.empty())
             break;
-    const std::string own = language_of(locale);
-    if (own.empty())
+    if (is_plain_c(locale))
         return {};
 
     std::vector<std::string> preferred;
@@ -62,7 +68,8 @@ std::vector<std::string> preferred_languages(const environment& variables)
             preferred.push_back(std::move(code));
         choices.remove_prefix(std::min(end + 1, choices.size()));
     }
-    preferred.push_back(own);
+    if (std::string own = language_of(locale); !own.empty())
+        preferred.push_back(std::move(own));
     return preferred;
 }
 

@@ -20,8 +20,8 @@ std::string language_of(std::string_view locale);
 
 /// The languages that the locale settings ask for, best first, as lower-case codes with the region when one is given
 /// ("sv-se" of "sv_SE.UTF-8", "en" of "en"). As the
-/// messages of programs have it: LANGUAGE's list of choices, unless the locale is C; then the locale itself, which is
-/// the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty.
+/// messages of programs have it: LANGUAGE's list of choices, unless the locale is C or POSIX by that very name or none
+/// is set; then the locale itself, which is the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty.
 std::vector<std::string> preferred_languages(const environment& variables);
 
 /// The first of the preferred languages that the game speaks, as a two-letter code, or "en-us" for US English; else the

@@ -34,9 +34,14 @@ TEST(surroundings, the_language_follows_the_locale_settings_in_their_order)
         {{{"LANG", "sv_SE.UTF-8"}, {"LANGUAGE", "en_GB:sv"}}, "en"},
         {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "de:sv"}}, "sv"}, // the first that the game speaks
         {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "::fr"}}, "fr"},
-        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "sv"}}, "en"}, // the C locale takes no list
+        // The C locale by that very name takes no list, and neither does no locale; C.UTF-8 does.
+        {{{"LANG", "C"}, {"LANGUAGE", "sv"}}, "en"},
         {{{"LANGUAGE", "sv"}}, "en"},
-        {{{"LC_ALL", "POSIX"}, {"LANG", "sv_SE"}}, "en"},
+        {{{"LC_ALL", "POSIX"}, {"LANG", "sv_SE"}, {"LANGUAGE", "sv"}}, "en"},
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "sv"}}, "sv"},
+        {{{"LC_ALL", "C.utf8"}, {"LANG", "en_US.UTF-8"}, {"LANGUAGE", "de:sv"}}, "sv"},
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "en_US:sv"}}, "en-us"},
+        {{{"LANG", "C.UTF-8"}}, "en"},
         {{{"LC_ALL", "SV_se"}}, "sv"},
         // Of the kinds of English, US English alone is told apart, by the first English asked for.
         {{{"LANG", "en_US.UTF-8"}}, "en-us"},
