@@ -8,6 +8,7 @@ import os
 import re
 import select
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -234,7 +235,9 @@ class Desktop(unittest.TestCase):
 
     def test_a_second_game_on_the_same_saves_waits_for_the_first(self):
         """Its notice is whole: in Swedish where the locale can write Swedish letters, else in English. The Swedish
-        locale is made for the test, and kept away where it is not to be found."""
+        locale is made for the test, and kept away where it is not to be found. A waiting game that is ended takes its
+        notice with it, whether its button was pressed or not; the last one starts by itself once the first is closed,
+        and its notice goes."""
         self.open_display()
         first = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
         walk.walk_to_the_van(self)
@@ -246,6 +249,7 @@ class Desktop(unittest.TestCase):
         subprocess.run(["localedef", "-i", "sv_SE", "-f", "UTF-8", locales / "sv_SE.UTF-8"], check=True)
         surroundings = [({"LANG": "sv_SE.UTF-8", "LOCPATH": str(nowhere)}, NOTICE_IN_ENGLISH),
                         ({"LANG": "C", "LANGUAGE": "sv"}, NOTICE_IN_ENGLISH),
+                        ({"LANG": "C.UTF-8", "LANGUAGE": "sv"}, NOTICE_IN_SWEDISH),
                         ({"LANG": "sv_SE.UTF-8", "LOCPATH": str(locales)}, NOTICE_IN_SWEDISH)]
         plain = dict(self.environment)
         for number, (variables, (title, text)) in enumerate(surroundings):
@@ -265,16 +269,22 @@ class Desktop(unittest.TestCase):
                 # The window is as wide as its text, which takes more than 5 pixels a letter when it is whole.
                 width = int(self.xdotool("getwindowgeometry", "--shell", window).split("WIDTH=")[1].split()[0])
                 self.assertGreater(width, 5 * len(text), "the notice's text is cut short")
-                self.xdotool("key", "--window", window, "Return")
+                if number == 0:
+                    self.xdotool("key", "--window", window, "Return")
+                    walk.wait_for("the notice to go at its button", lambda: not self.notices())
                 if variables is not surroundings[-1][0]:
-                    second.kill()  # it waits for the lock now, and would read a request to quit only once it has it
+                    second.terminate()
                     second.communicate(timeout=walk.PATIENCE)
+                    self.assertEqual(second.returncode, -signal.SIGTERM)
+                    walk.wait_for("the ended game's notice to go", lambda: not self.notices())
         time.sleep(3)
         self.assertEqual({path.name: path.read_bytes() for path in self.saves.iterdir()}, kept)
+        self.assertTrue(self.notices(), "the notice went while the other game was open")
 
         self.xdotool("key", "F1")
         _, said = first.communicate(timeout=walk.PATIENCE)
         self.assertEqual((first.returncode, said), (0, ""))
+        walk.wait_for("the notice to go by itself", lambda: not self.notices())
         walk.walk_to_the_van(self)
         self.xdotool("key", "F1")
         _, said = second.communicate(timeout=walk.PATIENCE)

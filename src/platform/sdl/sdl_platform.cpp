@@ -13,13 +13,17 @@
 #include <cerrno>
 #include <climits>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <filesystem>
+#include <thread>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <stb/stb_image.h>
@@ -117,6 +121,76 @@ void say_that_another_game_is_open()
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text, nullptr);
 }
 
+#ifdef __unix__
+/// The notice in a process of its own, which goes when this object does: the platform library's notice would stay
+/// until its button is pressed, with the game that it tells of waiting behind it. That process reads from a pipe that
+/// only this one writes to, and the kernel closes the pipe however this one ends, so that the notice goes also when
+/// this game is ended while it waits.
+class notice_while_waiting {
+public:
+    notice_while_waiting()
+    {
+        std::array<int, 2> ends{};
+        const bool piped = ::pipe2(ends.data(), O_CLOEXEC) == 0;
+        if (piped)
+            shower = ::fork();
+        if (shower == 0) {
+            ::close(ends[1]);
+            show_until_the_pipe_closes(ends[0]);
+        }
+        if (piped)
+            ::close(ends[0]);
+        if (shower > 0) {
+            held_open = ends[1];
+            return;
+        }
+        // Without a process of its own, the notice stays until its button is pressed, and the game waits for that.
+        if (piped)
+            ::close(ends[1]);
+        say_that_another_game_is_open();
+    }
+
+    ~notice_while_waiting()
+    {
+        if (shower <= 0)
+            return;
+        ::close(held_open);
+        while (::waitpid(shower, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+
+    notice_while_waiting(const notice_while_waiting&) = delete;
+    notice_while_waiting& operator=(const notice_while_waiting&) = delete;
+
+private:
+    /// The game has no other thread before it opens its saves, so the copy that the fork made is whole. The notice's
+    /// window may live in a process that the platform library starts for it, so the whole group of processes goes.
+    [[noreturn]] static void show_until_the_pipe_closes(int pipe)
+    {
+        const bool own_group = ::setpgid(0, 0) == 0;
+        std::thread([pipe, own_group] {
+            char nothing = 0;
+            while (::read(pipe, &nothing, 1) < 0 && errno == EINTR) {
+            }
+            if (own_group)
+                ::kill(0, SIGKILL);
+            ::_exit(EXIT_SUCCESS);
+        }).detach();
+        say_that_another_game_is_open();
+        ::_exit(EXIT_SUCCESS);
+    }
+
+    pid_t shower = -1;
+    int held_open = -1;
+};
+#else
+/// Here the notice waits for its button before the game waits for the folder.
+class notice_while_waiting {
+public:
+    notice_while_waiting() { say_that_another_game_is_open(); }
+};
+#endif
+
 /// One game at a time has the folder, or a second one started by mistake would write its stale progress over the
 /// first one's. The second waits, and starts with all that the first has won.
 std::unique_ptr<save_area> open_saves()
@@ -129,7 +203,7 @@ std::unique_ptr<save_area> open_saves()
     if (error == EWOULDBLOCK) {
         tell("the game is already running with the progress in " + folder +
              ", so this one waits until that one is closed");
-        say_that_another_game_is_open();
+        const notice_while_waiting notice;
         error = saves->claim(true);
     }
     if (error != 0)
