@@ -9,6 +9,7 @@ from statistics import fmean as mean
 
 GRID = (24, 16)
 PATIENCE = 90  # seconds; a busy machine with no graphics card is slow
+REST = 1  # seconds in which a screen at rest neither fades nor glides
 
 ROAD_SIGN = (200, -40)  # beside the level cards, should a second tap come after the glide
 FIRST_LEVEL_CARD = (-128, 0)
@@ -34,19 +35,45 @@ def is_another_screen(one, other):
     return changed_share(one, other) > 0.3
 
 
-def is_at_rest(before, after):
-    return mean(after) > 60 and changed_share(before, after) < 0.15
+def was_drawn_again(one, other):
+    """The film grain is new in every frame that the game draws, so a screen drawn again differs somewhere, if only a
+    little; one that the game has not drawn since is the same to the last bit."""
+    return mean(a != b for a, b in zip(one, other)) > 0.2
+
+
+def is_lit_steadily(glances):
+    """Glances over a second. A fade changes the picture's light by a twenty-fifth of it or more in every frame that a
+    machine at 60 frames a second or fewer draws, however few they are, while the things that move on a screen at
+    rest sway it by less than a hundredth. So the light is steady once the game has drawn again in that second and the
+    picture has grown neither brighter nor darker: a busy machine's pause in the middle of a fade is no steady light,
+    and nor are a slow fade's small steps."""
+    first, last = glances[0], glances[-1]
+    drawn = any(was_drawn_again(one, other) for one, other in zip(glances, glances[1:]))
+    return drawn and abs(mean(last) - mean(first)) < 0.015 * mean(last)
+
+
+def is_at_rest(glances):
+    """Neither fading nor gliding over the glances of a second."""
+    return is_lit_steadily(glances) and mean(glances[-1]) > 60 and changed_share(glances[0], glances[-1]) < 0.15
+
+
+def glances_for_a_second(player):
+    glances = [player.glance()]
+    start = time.monotonic()
+    while time.monotonic() - start < REST:
+        time.sleep(0.2)
+        glances.append(player.glance())
+    return glances
 
 
 def settled_screen(player, name, unlike=None):
     """Waits for a screen that neither fades nor glides, and is not the one before."""
-    def look_twice():
-        first = player.glance()
-        time.sleep(0.4)
-        second = player.glance()
-        return is_at_rest(first, second) and (unlike is None or is_another_screen(second, unlike)) and second
+    def look_for_a_second():
+        glances = glances_for_a_second(player)
+        last = glances[-1]
+        return is_at_rest(glances) and (unlike is None or is_another_screen(last, unlike)) and last
 
-    screen = wait_for(f"the {name}", look_twice)
+    screen = wait_for(f"the {name}", look_for_a_second)
     player.keep_screenshot(name)
     return screen
 
@@ -76,8 +103,13 @@ def walk_to_the_select(player):
 
 def start_the_level(player, select):
     tap_away_from(player, select, PLAY_BUTTON)
-    wait_for("the level", lambda: mean(glance := player.glance()) > 100 and is_another_screen(glance, select))
-    time.sleep(2)
+    def look_for_a_second():
+        """The level may glide from the start, but its light is steady only once its fade is over."""
+        glances = glances_for_a_second(player)
+        return is_lit_steadily(glances) and mean(glances[-1]) > 100 and is_another_screen(glances[-1], select)
+
+    wait_for("the level", look_for_a_second)
+    time.sleep(1)
     player.keep_screenshot("level")
 
 
