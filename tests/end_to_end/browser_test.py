@@ -385,6 +385,46 @@ class Browser(unittest.TestCase):
                 walk.settled_screen(self, "van again", unlike=None)
                 self.assertFalse(walk.is_another_screen(self.glance(), van), "the settings close after the link")
 
+    def test_the_privacy_link_opens_when_its_finger_lifts_while_a_palm_rests(self):
+        """The palm is down and still throughout, and another finger taps the link, slowly or quickly."""
+        self.open(TABLET, COUNT_THE_FINGERS + WATCH_THE_OPENING)
+        self.wait_for_the_game()
+        van = walk.walk_to_the_van(self)
+        on_page = lambda place, finger: {"x": self.width / 2 + place[0] * self.scale,
+                                         "y": self.height / 2 + place[1] * self.scale, "id": finger}
+        palm, link = on_page(PALM, 0), on_page(PRIVACY_LINK, 1)
+        self.browser.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[palm])
+        self.wait_until("fingers_on_the_glass == 1")
+        time.sleep(1)  # the hand has settled before the settings are asked for
+        pages = lambda: [target for target in self.browser.call("Target.getTargets")["targetInfos"]
+                         if target["type"] == "page" and "privacy" in target["url"]]
+        for quick in (False, True):
+            with self.subTest(quick=quick):
+                self.press_escape()
+                walk.wait_for("the settings", lambda: walk.is_another_screen(self.glance(), van))
+                time.sleep(1)
+                tap = [("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [palm, link]}),
+                       ("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": [link]})]
+                if quick:
+                    self.browser.call_together(*tap)
+                else:
+                    self.browser.call(tap[0][0], **tap[0][1])
+                    time.sleep(0.3)
+                    self.assertEqual(pages(), [], "no page opens while the tapping finger is down")
+                    self.browser.call(tap[1][0], **tap[1][1])
+                opened = walk.wait_for("the privacy page", pages)
+                self.assertEqual(self.browser.evaluate("opened_in"), ["a frame" if quick else "touchend", 1],
+                                 "it opens while the palm still rests")
+                self.assertTrue(opened[0]["url"].endswith("/the-brindlecart-privacy-policy/"), opened)
+                for target in opened:
+                    self.browser.call("Target.closeTarget", targetId=target["targetId"])
+                self.browser.call("Page.bringToFront")
+                walk.settled_screen(self, "van again", unlike=None)
+                self.assertFalse(walk.is_another_screen(self.glance(), van), "the settings close after the link")
+        self.browser.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[palm])
+        time.sleep(1)
+        self.assertEqual(pages(), [], "the palm's lifting opens nothing more")
+
     def test_plain_messages(self):
         message = "document.getElementById('message')?.innerText"
         self.browser.call("Network.setBlockedURLs", urls=["*.wasm*"])

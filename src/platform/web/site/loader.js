@@ -98,19 +98,28 @@ function clearMessage() {
 }
 
 /// A browser opens a page only in answer to the player, and a finger on the glass is no answer until it lifts. The
-/// game sees a tap when the finger goes down, so a page that it asks for then opens when the finger lifts. A quick
-/// tap has lifted before the game's frame saw it, and its page opens at once.
-let fingersDown = 0;
-for (const kind of ["touchstart", "touchend", "touchcancel"])
-  addEventListener(kind, (event) => { fingersDown = event.touches.length; }, { capture: true });
+/// game sees a tap when the finger goes down, and the finger that acts is the last one to come down, since a finger
+/// that rests gives way to the next. So a page that the game asks for while that finger is down opens when it lifts,
+/// whatever a resting palm does. A quick tap has lifted before the game's frame saw it, and its page opens at once.
+const fingersDown = new Set();
+let lastFinger = null;
+for (const kind of ["touchstart", "touchend", "touchcancel"]) {
+  addEventListener(kind, (event) => {
+    if (event.type === "touchstart") lastFinger = event.changedTouches[event.changedTouches.length - 1].identifier;
+    fingersDown.clear();
+    for (const finger of event.touches) fingersDown.add(finger.identifier);
+  }, { capture: true });
+}
 
 function openPage(address) {
   const open = () => window.open(address, "_blank", "noopener");
-  if (fingersDown === 0) {
+  const tapping = lastFinger;
+  if (!fingersDown.has(tapping)) {
     open();
     return;
   }
   const lifted = (event) => {
+    if (![...event.changedTouches].some((finger) => finger.identifier === tapping)) return;
     for (const kind of ["touchend", "touchcancel"]) removeEventListener(kind, lifted, true);
     if (event.type === "touchend") open();
   };
