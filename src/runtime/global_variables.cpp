@@ -94,6 +94,13 @@ void global_variables::watch_for_slow_frames()
 
 void global_variables::watch_the_window()
 {
+    // The first frame fits the view to the window at once, so that the art is asked for from the start at the density
+    // that the screen will draw.
+    if (!std::exchange(window_seen, true)) {
+        check_max_res(g);
+        window_check_scale(g);
+        return;
+    }
     if (optimize <= 10) {
         optimize += g.clock.dt;
         return;

@@ -31,6 +31,7 @@ PRIVACY_LINK = (-212, -170)  # game pixels from the middle of the view, in the s
 UPRIGHT_TABLET = (768, 1024, 1, (540, 410))
 UPRIGHT_PHONE = (390, 844, 2, (540, 410))
 TABLET_ON_ITS_SIDE_AT_2 = (1024, 768, 2, (540, 406))
+UPRIGHT_PHONE_AT_3 = (390, 844, 3, (540, 410))
 PALM = (-230, 180)  # game pixels from the middle of the view: low on the left, where a hand holds the tablet
 
 GLANCE = """(async () => {
@@ -68,6 +69,13 @@ COUNT_THE_FINGERS = """
 WATCH_THE_OPENING = """
     const plainOpen = open;
     open = (...how) => (window.opened_in = [window.event?.type ?? "a frame", fingers_on_the_glass], plainOpen(...how));"""
+
+WATCH_THE_WHEEL = """
+    window.wheel_shown = [];
+    new MutationObserver(() => {
+        if (document.getElementById("waiting")?.hidden === false)
+            wheel_shown.push(Math.round(performance.now() / 100) / 10);
+    }).observe(document, {subtree: true, attributes: true, attributeFilter: ["hidden"]});"""
 
 REFUSE_TO_STORE = """
     window.storage_refuses = "";
@@ -513,24 +521,38 @@ class Browser(unittest.TestCase):
         walk.wait_for("the level", lambda: mean(glance := self.glance()) > 100 and walk.is_another_screen(glance, select))
         self.assertIn("asked for again", " ".join(self.browser.console("warning")))
 
-    def test_first_visit_on_a_slow_line(self):
-        """A benchmark: it reports how long a first visit takes to a hub that answers taps, at 10 Mbit/s and 60 ms."""
+    def first_visit_on_a_slow_line(self, device):
+        """A benchmark: it reports when a first visit at 10 Mbit/s and 40 ms has the hub at rest, what it has fetched by
+        then, and whether the turning wheel showed on the way, as it does when a scene's art is late."""
         megabit = 1e6 / 8
         self.browser.call("Network.setCacheDisabled", cacheDisabled=True)
-        self.browser.call("Network.emulateNetworkConditions", offline=False, latency=60,
+        self.browser.call("Network.emulateNetworkConditions", offline=False, latency=40,
                           downloadThroughput=10 * megabit, uploadThroughput=10 * megabit)
+        width, height, density, view = device
         began = time.monotonic()
-        self.open(TABLET)
-        time.sleep(1.5)
-        self.keep_screenshot("loading")
+        self.open(device[:3] + (view[1],), WATCH_THE_WHEEL)
+        self.scale = min(width / view[0], height / view[1])
+        self.glance = lambda: self.glance_at_the_picture(view)
+        self.wait_for_the_game()
         van = walk.walk_to_the_van(self)
         to_the_hub = time.monotonic() - began
-        on_the_wire = self.bytes_on_the_wire()
-        hub_art = self.seconds_until_fetched("art-hub@")
+        before_the_hub = self.fetched_by(to_the_hub)
+        plain = sum(size for name, (_, _, size) in before_the_hub.items() if name.startswith("art-") and "@1." in name)
+        art = [f"{name.split('.')[0]} {asked:.1f}-{come:.1f}"
+               for name, (asked, come, _) in sorted(before_the_hub.items(), key=lambda file: file[1])
+               if name.startswith("art-")]
+        print(f"\nfirst visit of {width}x{height} at {density}x, 10 Mbit/s: the hub at rest by {to_the_hub:.1f} s, "
+              f"{sum(size for _, _, size in before_the_hub.values()) / 1e6:.2f} MB on the wire by then, "
+              f"{plain / 1e3:.0f} KB of it plain art; the wheel shown at {self.browser.evaluate('wheel_shown')} s; "
+              f"the art by then, asked for and come in seconds: {', '.join(art)}", file=sys.stderr)
         walk.tap_away_from(self, van, walk.ROAD_SIGN)
-        print(f"\nthrottled first visit: the hub's art here at {hub_art:.1f} s, the hub at rest at {to_the_hub:.1f} s, "
-              f"{on_the_wire / 1e6:.1f} MB on the wire by then", file=sys.stderr)
         self.assertEqual(self.browser.console("error"), [])
+
+    def test_first_visit_of_a_phone_on_a_slow_line(self):
+        self.first_visit_on_a_slow_line(UPRIGHT_PHONE_AT_3)
+
+    def test_first_visit_of_a_tablet_on_a_slow_line(self):
+        self.first_visit_on_a_slow_line(TABLET_ON_ITS_SIDE_AT_2)
 
     def test_a_level_on_a_slow_line_shows_once_its_words_are_here(self):
         """A benchmark: it reports how long the level takes to show after the tap that starts it, at 3 Mbit/s and 60 ms.
@@ -557,22 +579,16 @@ class Browser(unittest.TestCase):
         self.assertLessEqual(words, arrived, "the level's recordings were here before it showed")
         self.assertEqual(self.browser.console("error"), [])
 
-    def seconds_until_fetched(self, start_of_name):
-        """From the first request, by the browser's clock."""
-        sent = self.browser.reported("Network.requestWillBeSent")
-        began = min(asked["timestamp"] for asked in sent)
-        wanted = {asked["requestId"] for asked in sent
-                  if asked["request"]["url"].rsplit("/", 1)[-1].startswith(start_of_name)}
-        return max(done["timestamp"] for done in self.browser.reported("Network.loadingFinished")
-                   if done["requestId"] in wanted) - began
-
-    def bytes_on_the_wire(self):
-        """The test's own looks at the screen go through data addresses, which are left out."""
-        sent = {asked["requestId"]: asked["request"]["url"]
-                for asked in self.browser.reported("Network.requestWillBeSent")}
-        return sum(done["encodedDataLength"] for done in self.browser.reported("Network.loadingFinished")
-                   if not sent.get(done["requestId"], "data:").startswith("data:"))
-
+    def fetched_by(self, seconds):
+        """The site's files that had come by then, counted from the first request and by the browser's clock, with the
+        moments that each was asked for and came, and its bytes on the wire."""
+        sent = {asked["requestId"]: asked for asked in self.browser.reported("Network.requestWillBeSent")
+                if asked["request"]["url"].startswith(self.address)}
+        began = min(asked["timestamp"] for asked in sent.values())
+        return {sent[done["requestId"]]["request"]["url"].rsplit("/", 1)[-1]:
+                (sent[done["requestId"]]["timestamp"] - began, done["timestamp"] - began, done["encodedDataLength"])
+                for done in self.browser.reported("Network.loadingFinished")
+                if done["requestId"] in sent and done["timestamp"] - began <= seconds}
 
 if __name__ == "__main__":
     unittest.main()

@@ -75,6 +75,11 @@ bool renderer::waits_for_art() const
     return self->art.waits();
 }
 
+int renderer::art_density() const
+{
+    return self->art.picture_density();
+}
+
 image renderer::read_pixels() const
 {
     const extent size = self->window;

@@ -28,6 +28,8 @@ void page_stop_sound();
 /// The shipped files come from the site, a few at a time. `name` is a path in the data folder.
 bool page_file_is_here(const char* name);
 void page_send_for_file(const char* name);
+/// The density that the game draws its art at, which the page fetches ahead at. It is told again when it changes.
+void page_draw_art_at(int density);
 
 inline constexpr int storage_missing = -1;
 inline constexpr int storage_refused = -2;

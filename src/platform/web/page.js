@@ -16,6 +16,10 @@ mergeInto(LibraryManager.library, {
     Module["shipment"].sendFor(UTF8ToString(name));
   },
 
+  page_draw_art_at: function (density) {
+    Module["shipment"].drawAt(density);
+  },
+
   page_show_message: function (kind) {
     Module["showMessage"](UTF8ToString(kind));
   },

@@ -25,6 +25,7 @@ const MESSAGES = {
 
 const DATA_FOLDER = "/data/";
 const RETRY_AFTER = 2000; // milliseconds
+const FINEST_DENSITY = 3; // of the baked art
 
 const element = (id) => document.getElementById(id);
 const language = () => (navigator.language.startsWith("sv") ? "sv" : "en");
@@ -155,7 +156,7 @@ class Shipment {
     this.unpacked = new Map(); // parcels that came before the file system
     this.fileSystem = null;
     this.ahead = []; // parcels that the game will soon want, fetched when nothing else is
-    this.density = null;
+    this.density = null; // that the game draws its art at, once it has said
   }
 
   isHere(path) {
@@ -167,8 +168,6 @@ class Shipment {
     const listed = this.listing.files[path];
     if (!listed) return;
     this.bring(listed[0]).catch(() => {}); // the game asks again, and is told when it has come
-    const art = /^art\/.*@(\d+)\.json$/.exec(path);
-    if (art && this.density === null) this.lookAhead(art[1]);
   }
 
   bring(parcel, counted) {
@@ -188,19 +187,24 @@ class Shipment {
     return this.travelling.get(parcel);
   }
 
-  /// Once the game shows the density that its art is drawn at, the hub's parcels go first.
-  lookAhead(density) {
+  /// The game says from its first frame which density it draws its art at, and again should it have to draw plainer
+  /// to keep up. What it will soon want is fetched at that density, the logo and the hub's parcels first.
+  drawAt(density) {
+    if (density === this.density) return;
     this.density = density;
     const scenes = this.listing.scenes;
+    // Art that a scene draws larger than life is always at its finest.
     const groups = (scene) => [
-      ...scenes[scene].art.map((group) => `art-${group}@${density}`),
-      ...scenes[scene].magnified.map((group) => `art-${group}@3`),
+      ...scenes[scene].art.filter((group) => !scenes[scene].magnified.includes(group))
+        .map((group) => `art-${group}@${density}`),
+      ...scenes[scene].magnified.map((group) => `art-${group}@${FINEST_DENSITY}`),
     ];
-    const logo = language() === "sv" ? "logo_sv" : "logo_en";
+    const logo = language() === "sv" ? "logo_se" : "logo_en";
     // A level waits for the words that it speaks, in the language that a new game would speak.
     const words = language() === "sv" ? ["audio_group_level-se"] : ["audio_group_level-en", "audio_group_level-enus"];
     this.ahead = [`art-${logo}@${density}`, ...groups("room_chill_zone"), "audio_group_hub", "sound-effects",
       ...groups("room_char_select"), ...words, "sound-voices"].filter((parcel) => parcel in this.listing.parcels);
+    this.fetchAhead();
   }
 
   fetchAhead() {
