@@ -31,8 +31,8 @@ public:
     virtual bool waits() const { return false; }
 
     /// The density that the last frame drew the game's art at, so that a platform that fetches the art can fetch
-    /// that of later scenes ahead at the same one.
-    virtual int art_density() const { return 1; }
+    /// that of later scenes ahead at the same one. 0 while it is not yet known.
+    virtual int art_density() const { return 0; }
 };
 
 using application_factory = std::function<std::unique_ptr<application>(const platform_services&)>;

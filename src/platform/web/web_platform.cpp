@@ -43,8 +43,8 @@ public:
         game->frame(page.clock.begin_frame(now), input.frame());
         input.begin_next();
         show_the_wait(now);
-        if (std::exchange(art_density, game->art_density()) != art_density)
-            page_draw_art_at(art_density);
+        if (const int density = game->art_density(); density != 0 && std::exchange(art_density, density) != density)
+            page_draw_art_at(density);
     }
 
     bool goes_on() const { return page.is_open(); }

@@ -288,19 +288,24 @@ TEST(art_on_its_way, finer_art_stands_in_for_plainer_from_a_scenes_start_and_pla
     frame_picture picture;
     picture.view = rect::from_corner({}, window.as_vec2());
     picture.screen_area = rect::from_corner({}, window.as_vec2());
-    const auto new_scene_at = [&](int density) {
+    picture.picture_size = {window.width * 3, window.height * 3};
+    // A game that falls behind processes a plainer picture, which draws plainer art.
+    const auto new_scene_processed_at = [&](int density) {
         picture.art.flush();
         picture.art.need(spr_candy);
-        picture.picture_size = picture.processing_size = {window.width * density, window.height * density};
+        picture.processing_size = {window.width * density, window.height * density};
     };
     picture.world.draw(spr_candy, 0, {32, 24});
+    EXPECT_EQ(gl.art_density(), 0);
 
-    new_scene_at(3);
+    new_scene_processed_at(3);
     const image fine = gl.screenshot(picture, window);
     ASSERT_FALSE(gl.waits_for_art());
-    new_scene_at(1);
+    EXPECT_EQ(gl.art_density(), 3);
+    new_scene_processed_at(1);
     EXPECT_FALSE(is_black(gl.screenshot(picture, window)));
     EXPECT_FALSE(gl.waits_for_art());
+    EXPECT_EQ(gl.art_density(), 1);
     EXPECT_TRUE(courier.sent_for.contains("art/collectibles@1.json"));
 
     // Once the plainer has come the finer goes. Blurred art would show a new scene at less than its best, so that
@@ -308,7 +313,7 @@ TEST(art_on_its_way, finer_art_stands_in_for_plainer_from_a_scenes_start_and_pla
     courier.held_back.clear();
     EXPECT_FALSE(is_black(gl.screenshot(picture, window)));
     courier.held_back = {"art/collectibles@3.json"};
-    new_scene_at(3);
+    new_scene_processed_at(3);
     EXPECT_TRUE(is_black(gl.screenshot(picture, window)));
     EXPECT_TRUE(gl.waits_for_art());
     courier.held_back.clear();
