@@ -554,6 +554,9 @@ class Browser(unittest.TestCase):
     def test_first_visit_of_a_tablet_on_a_slow_line(self):
         self.first_visit_on_a_slow_line(TABLET_ON_ITS_SIDE_AT_2)
 
+    def test_first_visit_of_a_plain_tablet_on_a_slow_line(self):
+        self.first_visit_on_a_slow_line(TABLET[:3] + ((540, TABLET[3]),))
+
     def test_a_level_on_a_slow_line_shows_once_its_words_are_here(self):
         """A benchmark: it reports how long the level takes to show after the tap that starts it, at 3 Mbit/s and 60 ms.
         Its first word is heard, so its recordings have come before it shows."""
