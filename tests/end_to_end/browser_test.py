@@ -427,13 +427,15 @@ class Browser(unittest.TestCase):
         # Where the site's data is blocked, no file can be named: the browser will not store progress, as for a refusal.
         self.open(TABLET, REFUSE_EVERYTHING)
         self.wait_for_the_game()
-        walk.walk_to_the_van(self)
+        walk.start_the_level(self, walk.walk_to_the_select(self))
         walk.wait_for("the mark on the cog", lambda: len(self.gold_columns(cog_mark)) > 5)
         self.press_escape()
-        walk.wait_for("the line in the settings", lambda: self.gold_columns(line))
+        a_line_of_either_height = line[:3] + (line[3] + 35,)
+        walk.wait_for("the line in the settings", lambda: self.gold_columns(a_line_of_either_height))
         time.sleep(1)
         self.keep_screenshot("blocked-says why")
-        self.assertLessEqual(abs(min(self.gold_columns(line)) - refused), 1, "the line of a refused write")
+        self.assertLessEqual(abs(min(self.gold_columns(a_line_of_either_height)) - refused), 1,
+                             "the line of a refused write")
 
     def test_a_key_opens_the_settings_and_a_pad_closes_them(self):
         self.open(TABLET, PLUG_IN_A_PAD)
