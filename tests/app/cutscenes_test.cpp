@@ -275,8 +275,8 @@ double jump_of(const cut_seen& cut, const std::optional<rect>& before, const std
 
 TEST(cutscenes, in_the_sky_the_hero_and_the_unicorn_are_drawn_where_they_stood_on_either_side_of_every_cut)
 {
-    constexpr double one_frames_run =
-        6; // a running figure covers 4 px a frame, and a trailing unicorn half a pixel more
+    // In game pixels: a running figure covers 4 a frame, and a trailing unicorn half a pixel more.
+    constexpr double one_frames_run = 6;
     for (const extent display : {extent{540, 270}, {1920, 1080}}) {
         for (const int index : sky_films()) {
             game_rig rig({.display = display});
