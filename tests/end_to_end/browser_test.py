@@ -105,7 +105,7 @@ SWEDISH_GAME = """
 AT_THE_READING_FOLDER = f"""
     if (location.protocol === "http:" && !localStorage.getItem("{SLOT}"))
         localStorage.setItem("{SLOT}", {json.dumps(walk.SLOT_AT_THE_READING_FOLDER)});"""
-GALLERY_DECK = "read_1_deck_en"
+GALLERY_DECK = "read_1_deck_en"  # the game speaks the English of a browser that asks for nothing else
 
 LINE_OF_PIXELS = """(async () => {
     const shot = await createImageBitmap(await (await fetch("data:image/png;base64,%s")).blob());
