@@ -109,6 +109,19 @@ SWEDISH_GAME = """
     if (location.protocol === "http:" && !localStorage.getItem("brindlecart/ud.json"))
         localStorage.setItem("brindlecart/ud.json", '{"loc": "sv", "lang_setting": 2}\\0');"""
 
+# A slot whose road has come to the gallery, planted before the game's first start.
+AT_THE_READING_FOLDER = f"""
+    if (location.protocol === "http:" && !localStorage.getItem("{SLOT}"))
+        localStorage.setItem("{SLOT}", {json.dumps(walk.SLOT_AT_THE_READING_FOLDER)});"""
+GALLERY_DECK = "read_1_deck_en"  # the game speaks the English of a browser that asks for nothing else
+
+LINE_OF_PIXELS = """(async () => {
+    const shot = await createImageBitmap(await (await fetch("data:image/png;base64,%s")).blob());
+    const line = new OffscreenCanvas(%d, 1).getContext("2d");
+    line.drawImage(shot, -%d, -%d);
+    return [...line.getImageData(0, 0, line.canvas.width, 1).data].filter((_, i) => i %% 4 < 3);
+})()"""
+
 PLUG_IN_A_PAD = """
     window.pad = {id: "made up", index: 0, connected: true, mapping: "standard", timestamp: 0, axes: [0, 0, 0, 0],
                   buttons: Array.from({length: 17}, () => ({pressed: false, value: 0}))};
@@ -328,17 +341,23 @@ class Browser(unittest.TestCase):
         self.assertEqual(self.browser.console("error"), [])
 
     def test_from_another_machine_two_tabs_take_turns(self):
-        """Served by plain HTTP to the home network, the page has no lock for the game, which its tabs take in turn."""
+        """Served by plain HTTP to the home network, the page has no lock for the game, which its tabs take in turn. The
+        first wins a card in the gallery, and the second starts with it: in the slot, and on the road."""
         address = own_network_address()
         if address is None:
             self.skipTest("this machine has no address on a network")
         self.serve(address)
         message = "document.getElementById('message')?.innerText"
-        saves = lambda: json.loads(self.stored(SLOT).rstrip("\0"))["attempts"]
-        self.open(TABLET)
+        slot = lambda: json.loads(self.stored(SLOT).rstrip("\0"))
+        self.open(TABLET, AT_THE_READING_FOLDER)
         self.wait_for_the_game()
         self.assertEqual(self.browser.evaluate("[isSecureContext, 'locks' in navigator]"), [False, False])
-        select = walk.walk_to_the_select(self)
+        van = walk.walk_to_the_van(self)
+        walk.tap_away_from(self, van, walk.ROAD_SIGN)
+        road = walk.settled_screen(self, "road", unlike=van)
+        self.assertEqual(self.cards_on_the_road(), 3, "the gallery's first deck")
+        walk.tap_away_from(self, road, walk.GALLERY_CARD)
+        select = walk.settled_screen(self, "select", unlike=road)
         first = self.browser.tab
 
         self.browser.open_tab()
@@ -348,10 +367,13 @@ class Browser(unittest.TestCase):
 
         self.browser.use(first)
         self.browser.call("Page.bringToFront")
-        before = saves()
+        before = slot()["attempts"]
         walk.start_the_level(self, select)
+        walk.win_the_gallerys_card(self, lambda: len(slot().get(GALLERY_DECK, {}).get("words", [])) == 4)
+        self.keep_screenshot("reward")
+        walk.wait_for("the level end's save", lambda: slot()["attempts"] > before + 2)
         time.sleep(5)  # longer than a lease that is not renewed lasts
-        self.assertGreater(saves(), before, "the first tab saves while the second waits")
+        self.assertEqual(slot()["attempts"], before + 3, "the first tab saves the level's start, the card and the end")
         won_in_the_first = self.stored(SLOT)
         self.browser.use(second)
         self.assertFalse(self.browser.evaluate("document.getElementById('curtain').hidden"), "the second still waits")
@@ -360,10 +382,22 @@ class Browser(unittest.TestCase):
         self.browser.call("Page.bringToFront")
         self.wait_for_the_game()
         self.assertEqual(self.stored(SLOT), won_in_the_first, "start-up reads what the first tab saved")
-        walk.start_the_level(self, walk.walk_to_the_select(self))
-        self.assertGreater(saves(), json.loads(won_in_the_first.rstrip("\0"))["attempts"], "the second tab saves")
+        van = walk.walk_to_the_van(self)
+        walk.tap_away_from(self, van, walk.ROAD_SIGN)
+        road = walk.settled_screen(self, "road with the new card", unlike=van)
+        self.assertEqual(self.cards_on_the_road(), 4, "the card won in the first tab")
+        walk.tap_away_from(self, road, walk.GALLERY_CARD)
+        walk.start_the_level(self, walk.settled_screen(self, "select", unlike=road))
+        self.assertGreater(slot()["attempts"], before + 3, "the second tab saves")
         self.assertTrue(self.browser.evaluate("document.getElementById('notice').hidden"))
         self.assertEqual(self.browser.console("error"), [])
+
+    def cards_on_the_road(self):
+        left, right, height = walk.GALLERY_PIPS
+        on_page = lambda x, y: (round(self.width / 2 + x * self.scale), round(self.height / 2 + y * self.scale))
+        (start, top), (end, _) = on_page(left, height), on_page(right, height)
+        shot = self.browser.call("Page.captureScreenshot", format="png")["data"]
+        return walk.cards_in_a_line(self.browser.evaluate(LINE_OF_PIXELS % (shot, end - start, start, top)))
 
     def test_without_the_lock_a_tab_never_saves_over_what_another_tab_has_saved(self):
         """Another tab that saved, or took the game while this one was frozen, is met before this tab writes anything,

@@ -26,8 +26,6 @@ OTHERS_LEAKS = Path(__file__).resolve().parents[1] / "support/others_leaks.txt"
 LEAK_CHECKER_FAULT = "LeakSanitizer has encountered a fatal error"
 WIDTH, HEIGHT, SCALE = 1280, 720, 2
 SILENT = "brindlecart: there is no sound device, so the game is silent"
-GALLERY_CARD = (-64, 0)  # the first of the reading folder's two level cards
-PAINTINGS = [(-61, 0), (9, 0), (79, 0)]  # where each wall's three hang, once the hero has stopped before it
 NOTICE_IN_SWEDISH = ("The Brindlecart är redan öppet",
                      "Det här fönstret öppnas när det andra spelet stängs, med allt som har vunnits.")
 NOTICE_IN_ENGLISH = ("The Brindlecart is already open",
@@ -194,24 +192,13 @@ class Desktop(unittest.TestCase):
         moment the card is on disk is what a power cut then would leave; each save counts one more attempt, so the level
         end's own save when it is over is seen to come after it."""
         self.saves.mkdir(parents=True)
-        (self.saves / "ss0.json").write_text('{"level_folder_num": 2}\0')
+        (self.saves / "ss0.json").write_text(walk.SLOT_AT_THE_READING_FOLDER)
         self.open_display()
         game = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
-        van = walk.walk_to_the_van(self)
-        walk.tap_away_from(self, van, walk.ROAD_SIGN)
-        road = walk.settled_screen(self, "road", unlike=van)
-        walk.tap_away_from(self, road, GALLERY_CARD)
-        walk.start_the_level(self, walk.settled_screen(self, "select", unlike=road))
+        walk.start_the_level(self, walk.walk_to_the_select(self, walk.GALLERY_CARD))
         at_the_start = self.slot_on_disk()["attempts"]
-
-        paintings = iter(PAINTINGS * 1000)
-
-        def tap_and_look():
-            self.tap(*next(paintings))
-            time.sleep(0.25)
-            return len(self.slot_on_disk().get("read_1_deck_se", {}).get("words", [])) == 4
-
-        walk.wait_for("the reward to be saved", tap_and_look)
+        walk.win_the_gallerys_card(
+            self, lambda: len(self.slot_on_disk().get("read_1_deck_se", {}).get("words", [])) == 4)
         cut_off = Path(self.home, "cut off")
         shutil.copytree(self.saves, cut_off)
         self.assertEqual(json.loads((cut_off / "ss0.json").read_text().rstrip("\0"))["attempts"], at_the_start + 1)
@@ -229,8 +216,14 @@ class Desktop(unittest.TestCase):
         walk.tap_away_from(self, van, walk.ROAD_SIGN)
         walk.settled_screen(self, "road with the new card", unlike=van)
         self.assertEqual(len(self.slot_on_disk()["read_1_deck_se"]["words"]), 4)
+        self.assertEqual(self.cards_on_the_road(), 4, "the road shows the new card")
         self.xdotool("key", "F1")
         game.communicate(timeout=walk.PATIENCE)
+
+    def cards_on_the_road(self):
+        left, right, height = walk.GALLERY_PIPS
+        row = self.rows()[HEIGHT // 2 + height * SCALE]
+        return walk.cards_in_a_line(row[(WIDTH // 2 + left * SCALE) * 3:(WIDTH // 2 + right * SCALE) * 3])
 
     def test_a_second_game_on_the_same_saves_waits_for_the_first(self):
         """Its notice is whole: in Swedish where the locale can write Swedish letters, else in English. The Swedish
