@@ -161,21 +161,32 @@ void settings_screen::change(setting_row row, int step)
 
 std::string settings_screen::trouble_line() const
 {
-    const save_trouble& trouble = g.progress.saving_trouble();
+    const save_trouble trouble = g.progress.saving_trouble();
     const bool in_browser = g.platform.is(control_class::browser);
-    std::string_view key;
+    std::string_view why;
     switch (trouble.problem) {
     case save_problem::none: return {};
-    case save_problem::no_space: key = in_browser ? "save_storage_full" : "save_no_space"; break;
-    case save_problem::not_writable: key = in_browser ? "save_storage_refused" : "save_not_writable"; break;
-    case save_problem::unreadable: key = "save_unreadable"; break;
-    case save_problem::unreachable: key = "save_unreachable"; break;
-    case save_problem::superseded: key = "save_other_tab"; break;
+    case save_problem::no_space: why = in_browser ? "save_storage_full" : "save_no_space"; break;
+    case save_problem::not_writable: why = in_browser ? "save_storage_refused" : "save_not_writable"; break;
+    case save_problem::unreadable: why = "save_unreadable"; break;
+    case save_problem::unreachable: why = "save_unreachable"; break;
+    case save_problem::superseded: why = in_browser ? "save_other_tab" : "save_other_game"; break;
+    case save_problem::refused: why = in_browser ? "save_storage_refused" : "save_folder_refused"; break;
+    case save_problem::started_anew: break;
     }
-    std::string line = g.loc.text("op", key);
-    constexpr std::string_view file_mark = "{file}";
-    if (const std::size_t at = line.find(file_mark); at != std::string::npos)
-        line.replace(at, file_mark.size(), trouble.file);
+    std::string line;
+    if (trouble.problem == save_problem::started_anew)
+        line = g.loc.text("op", trouble.only_settings ? "save_settings_started_anew" : "save_started_anew");
+    else
+        line = g.loc.text("op", trouble.only_settings ? "save_settings" : "save_progress");
+    const auto fill_in = [&line](std::string_view mark, const std::string& words) {
+        if (const std::size_t at = line.find(mark); at != std::string::npos)
+            line.replace(at, mark.size(), words);
+    };
+    if (!why.empty())
+        fill_in("{why}", g.loc.text("op", why));
+    fill_in("{file}", trouble.file);
+    fill_in("{kept}", trouble.kept_as);
     return inline_sprite(spr_icon_save_mark) + ' ' + line;
 }
 
@@ -207,8 +218,9 @@ settings_screen::trouble_layout settings_screen::lay_out_trouble(const std::stri
     if (g.scene.ingame > scene_mode::hub)
         keep_clear_of(control(corner.exit.knob()));
 
-    // Centred over the rows where it fits so, in the menu's own font or else in the link's small one; otherwise in
-    // all of the stretch, where a control in the middle of the top leaves too little on one side of it.
+    // In one line where any of these holds it, else in the first that fits: centred over the rows, in the menu's own
+    // font or else in the link's small one; otherwise in all of the stretch, where a control in the middle of the top
+    // leaves too little on one side of it.
     const double centred_reach = std::min(middle - left, right - middle);
     const struct {
         double from, to;
@@ -220,14 +232,19 @@ settings_screen::trouble_layout settings_screen::lay_out_trouble(const std::stri
     text_style style{.align = text_align::centre};
     vec2 size;
     double centre = middle;
-    for (const auto& [from, to, font] : tries) {
-        style.font = font;
-        style.wrap_width = std::max(to - from, 1.0);
-        size = measure_text(all_sprites(), line, style);
-        centre = (from + to) / 2;
-        if (size.y <= room.height())
-            break;
-    }
+    const auto first_that_fits = [&](bool in_one_line) {
+        for (const auto& [from, to, font] : tries) {
+            style.font = font;
+            style.wrap_width = std::max(to - from, 1.0);
+            size = measure_text(all_sprites(), line, style);
+            centre = (from + to) / 2;
+            if (size.y <= (in_one_line ? measure_text(all_sprites(), "A", style).y : room.height()))
+                return true;
+        }
+        return false;
+    };
+    if (!first_that_fits(true))
+        first_that_fits(false);
     // As narrow as it can be in as many lines, so that they are even and no word is left alone on the last.
     double narrowest = style.wrap_width / 2;
     while (style.wrap_width - narrowest > 1) {

@@ -23,7 +23,10 @@ struct troubled_saves final : save_area {
     {
         return refusal == write_problem::none ? kept.write(name, bytes) : refusal;
     }
-    bool set_aside(std::string_view name) override { return name != slot_in_play && kept.set_aside(name); }
+    std::optional<std::string> set_aside(std::string_view name) override
+    {
+        return name == slot_in_play ? std::nullopt : kept.set_aside(name);
+    }
 
     /// A file's own problem counts only from the game's start, as it is met when the files are read.
     void meet(save_problem problem)
@@ -109,10 +112,10 @@ TEST(saving_trouble, the_settings_say_why_in_the_language_and_the_line_goes_with
         saves.meet(save_problem::none);
         close_settings(rig);
         EXPECT_TRUE(saves.kept.files.contains("ud.json"));
-        if (lies_in_the_file(problem)) {
+        if (lies_in_the_file(problem) || problem == save_problem::superseded) {
             rig.g.progress.save_to_slot();
             rig.step();
-            EXPECT_TRUE(cog_is_marked(rig)) << "the game never saves over that file, so it stays in sight";
+            EXPECT_TRUE(cog_is_marked(rig)) << "the files that met it are never saved, so it stays in sight";
             continue;
         }
         EXPECT_FALSE(cog_is_marked(rig));
