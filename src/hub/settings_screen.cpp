@@ -238,7 +238,8 @@ settings_screen::trouble_layout settings_screen::lay_out_trouble(const std::stri
             style.wrap_width = std::max(to - from, 1.0);
             size = measure_text(all_sprites(), line, style);
             centre = (from + to) / 2;
-            if (size.y <= (in_one_line ? measure_text(all_sprites(), "A", style).y : room.height()))
+            const double most_height = in_one_line ? measure_text(all_sprites(), "A", style).y : room.height();
+            if (size.y <= most_height && size.x <= style.wrap_width) // a long file name is one word, which never wraps
                 return true;
         }
         return false;

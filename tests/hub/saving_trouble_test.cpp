@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace brindlecart {
 namespace {
 
@@ -14,6 +16,8 @@ namespace {
 struct troubled_saves final : save_area {
     stored_file read(std::string_view name) override
     {
+        if (refuses_reads)
+            return {stored_file::status::refused};
         if (name != slot_in_play || !lies_in_the_file(left_alone_as))
             return kept.read(name);
         return {left_alone_as == save_problem::unreachable ? stored_file::status::unreachable
@@ -21,11 +25,14 @@ struct troubled_saves final : save_area {
     }
     write_problem write(std::string_view name, std::string_view bytes) override
     {
-        return refusal == write_problem::none ? kept.write(name, bytes) : refusal;
+        const bool refused = refusal != write_problem::none && (only_for.empty() || name == only_for);
+        return refused ? refusal : kept.write(name, bytes);
     }
+    std::string place() const override { return "/home/robin/.local/share/brindlecart"; }
     std::optional<std::string> set_aside(std::string_view name) override
     {
-        return name == slot_in_play ? std::nullopt : kept.set_aside(name);
+        const bool stuck = name == slot_in_play && left_alone_as == save_problem::unreadable;
+        return stuck ? std::nullopt : kept.set_aside(name);
     }
 
     /// A file's own problem counts only from the game's start, as it is met when the files are read.
@@ -43,6 +50,8 @@ struct troubled_saves final : save_area {
     static constexpr std::string_view slot_in_play = "ss0.json";
     memory_save_area kept;
     write_problem refusal = write_problem::none;
+    std::string only_for; ///< the one file whose writes meet the refusal, where not all do
+    bool refuses_reads = false;
     save_problem left_alone_as = save_problem::none;
 };
 
@@ -124,6 +133,50 @@ TEST(saving_trouble, the_settings_say_why_in_the_language_and_the_line_goes_with
     }
 }
 
+TEST(saving_trouble, the_line_names_the_folder_the_settings_or_what_was_lost)
+{
+    const auto damaged = [](troubled_saves& saves, std::string name) {
+        saves.kept.files[name] = saves.kept.files[name + ".previous"] = "{";
+    };
+    const struct {
+        os_kind os;
+        std::function<void(troubled_saves&)> set_up;
+        std::string_view english, swedish;
+    } cases[]{
+        {os_kind::linux, [](troubled_saves& saves) { saves.refuses_reads = true; },
+         "Progress is not saved: its folder cannot be read.", "Framstegen sparas inte: det går inte att läsa mappen."},
+        {os_kind::browser, [](troubled_saves& saves) { saves.refuses_reads = true; },
+         "Progress is not saved: the browser will not store it", "webbläsaren låter inte spelet spara"},
+        {os_kind::linux, [](troubled_saves& saves) { saves.refusal = write_problem::superseded; },
+         "Progress is not saved: another copy of the game has saved in its folder.",
+         "ett annat fönster med spelet har sparat i mappen"},
+        {os_kind::linux,
+         [](troubled_saves& saves) {
+             saves.refusal = write_problem::no_space;
+             saves.only_for = "ud.json";
+         },
+         "The settings are not saved: the disk is full.", "Inställningarna sparas inte: disken är full."},
+        {os_kind::linux, [&](troubled_saves& saves) { damaged(saves, "ss0.json"); },
+         "Play starts anew: the damaged file is kept as ss0.json.damaged.",
+         "Spelet börjar om: den skadade filen finns kvar som ss0.json.damaged."},
+        {os_kind::browser, [&](troubled_saves& saves) { damaged(saves, "ud.json"); },
+         "The settings start anew: the damaged file is kept as ud.json.damaged.",
+         "Inställningarna börjar om: den skadade filen finns kvar som ud.json.damaged."},
+    };
+    for (const auto& [os, set_up, english, swedish] : cases) {
+        SCOPED_TRACE(english);
+        troubled_saves saves;
+        set_up(saves);
+        game_rig rig({.os = os, .saves = &saves});
+        visit_hub(rig);
+        EXPECT_TRUE(cog_is_marked(rig));
+        open_settings(rig);
+        EXPECT_THAT(settings(rig).trouble_line(), testing::HasSubstr(english));
+        step_setting(rig, setting_row::language, -1);
+        EXPECT_THAT(settings(rig).trouble_line(), testing::HasSubstr(swedish));
+    }
+}
+
 TEST(saving_trouble, shows_and_goes_while_the_settings_are_open)
 {
     troubled_saves saves;
@@ -172,9 +225,13 @@ class trouble_line_room : public testing::TestWithParam<vec2> {};
 TEST_P(trouble_line_room, leaves_every_control_clear)
 {
     for (const os_kind os : {os_kind::linux, os_kind::browser}) {
-        for (const save_problem left_alone : {save_problem::unreadable, save_problem::unreachable}) {
+        for (const save_problem left_alone :
+             {save_problem::unreadable, save_problem::unreachable, save_problem::refused, save_problem::started_anew}) {
             troubled_saves saves;
             saves.meet(left_alone);
+            saves.refuses_reads = left_alone == save_problem::refused;
+            if (left_alone == save_problem::started_anew)
+                saves.kept.files["ss0.json.previous"] = saves.kept.files["ss0.json.previous.damaged"] = "{";
             game_rig rig({.os = os, .saves = &saves});
             rig.enter(room::logos);
             rig.g.view.cam_width = GetParam().x;
