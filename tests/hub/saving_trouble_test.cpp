@@ -1,3 +1,4 @@
+#include "engine/graphics/text.h"
 #include "generated/sprites.h"
 #include "hub/hub_fixture.h"
 #include "hub/menu_main.h"
@@ -174,6 +175,60 @@ TEST(saving_trouble, the_line_names_the_folder_the_settings_or_what_was_lost)
         EXPECT_THAT(settings(rig).trouble_line(), testing::HasSubstr(english));
         step_setting(rig, setting_row::language, -1);
         EXPECT_THAT(settings(rig).trouble_line(), testing::HasSubstr(swedish));
+    }
+}
+
+/// What the README says of the line: one line on a desktop's full screen and on a tablet, and two at most in the
+/// smallest views, of every kind of trouble and in every language.
+TEST(saving_trouble, the_line_is_one_line_on_a_desktop_and_a_tablet)
+{
+    const auto damaged = [](troubled_saves& saves) { saves.kept.files["ss0.json"] = "{"; };
+    const std::function<void(troubled_saves&)> troubles[]{
+        [](troubled_saves& saves) { saves.meet(save_problem::no_space); },
+        [](troubled_saves& saves) { saves.meet(save_problem::not_writable); },
+        [](troubled_saves& saves) { saves.meet(save_problem::superseded); },
+        [](troubled_saves& saves) { saves.meet(save_problem::unreadable); },
+        [](troubled_saves& saves) { saves.meet(save_problem::unreachable); },
+        [](troubled_saves& saves) { saves.refuses_reads = true; },
+        [&](troubled_saves& saves) {
+            damaged(saves);
+            saves.kept.files["ss0.json.previous"] = saves.kept.files["ss0.json.damaged"] = "{";
+        },
+        [](troubled_saves& saves) {
+            saves.refusal = write_problem::not_writable;
+            saves.only_for = "ud.json";
+        },
+    };
+    const struct {
+        os_kind os;
+        extent display;
+        vec2 view; ///< where it is not the one that the display gives
+        int most_lines;
+    } screens[]{{os_kind::linux, {1920, 1080}, {}, 1},
+                {os_kind::android, {1024, 768}, {}, 1},
+                {os_kind::browser, {1024, 768}, {}, 1},
+                {os_kind::android, {480, 270}, {}, 2},
+                {os_kind::browser, {480, 270}, {480, 270}, 2}};
+    for (const auto& [os, display, view, most_lines] : screens) {
+        for (const auto& set_up : troubles) {
+            troubled_saves saves;
+            set_up(saves);
+            game_rig rig({.os = os, .display = display, .saves = &saves});
+            if (view.x > 0) {
+                rig.enter(room::logos);
+                rig.g.view.cam_width = view.x;
+                rig.g.view.cam_height = view.y;
+            }
+            visit_hub(rig);
+            open_settings(rig);
+            for (int language = 0; language < 3; ++language) {
+                step_setting(rig, setting_row::language);
+                const std::string line = settings(rig).trouble_line();
+                const settings_screen::trouble_layout layout = settings(rig).lay_out_trouble(line);
+                const double one_line = measure_text(all_sprites(), "A", {.font = layout.style.font}).y;
+                EXPECT_LE(std::lround(layout.area.height() / one_line), most_lines) << display.width << " " << line;
+            }
+        }
     }
 }
 
