@@ -26,7 +26,7 @@ json_files::outcome json_files::load_good(std::string_view name, const loader& l
         return outcome::left_alone;
     case stored_file::status::refused:
         left_alone.insert_or_assign(std::string(name), save_problem::refused);
-        if (std::ranges::none_of(met, [](const save_trouble& each) { return each.problem == save_problem::refused; }))
+        if (trouble().problem != save_problem::refused)
             met.push_back({save_problem::refused, area.place()});
         return outcome::left_alone;
     case stored_file::status::read:
