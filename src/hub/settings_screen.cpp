@@ -147,6 +147,7 @@ void settings_screen::change(setting_row row, int step)
         if (step != 0) {
             ud.set_language(cycled(ud.lang_setting, step, int(all_languages.size())));
             g.loc.load_language(g.files, ud.loc.text);
+            g.host.use_language(ud.loc.text);
             g.audio.leave_out_of_groups(endings_not_heard(ud.lang_setting));
         }
         break;

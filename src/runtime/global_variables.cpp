@@ -40,6 +40,7 @@ global_variables::global_variables(game& g, vec2 at) : game_entity(g, at)
     g.host.set_vsync(g.progress.ud.vsync);
     prepare_input();
     g.loc.load_language(g.files, g.progress.ud.loc.text);
+    g.host.use_language(g.progress.ud.loc.text);
     g.audio.leave_out_of_groups(endings_not_heard(g.progress.ud.lang_setting));
     if (g.platform.is(control_class::browser))
         g.progress.ud.fullscreen = window_mode::window;

@@ -5,7 +5,9 @@ usage: browser_test.py SITE_FOLDER [TEST_NAME ...]
 
 import functools
 import http.server
+import ipaddress
 import json
+import subprocess
 import sys
 import threading
 import time
@@ -88,6 +90,17 @@ GOLD_COLUMNS = """(async () => {
     return [...columns];
 })()"""
 
+# A site whose data the browser blocks: every look at its storage throws.
+REFUSE_EVERYTHING = """
+    Object.defineProperty(window, "localStorage", {
+        get() { throw new DOMException("Access is denied for this document.", "SecurityError"); },
+    });"""
+
+# What a Swedish game has stored, in a browser that asks for US English; planted before the game's first start.
+SWEDISH_GAME = """
+    if (location.protocol === "http:" && !localStorage.getItem("brindlecart/ud.json"))
+        localStorage.setItem("brindlecart/ud.json", '{"loc": "sv", "lang_setting": 2}\\0');"""
+
 PLUG_IN_A_PAD = """
     window.pad = {id: "made up", index: 0, connected: true, mapping: "standard", timestamp: 0, axes: [0, 0, 0, 0],
                   buttons: Array.from({length: 17}, () => ({pressed: false, value: 0}))};
@@ -136,16 +149,26 @@ class QuietServer(http.server.ThreadingHTTPServer):
             super().handle_error(request, client_address)
 
 
+def own_network_address():
+    """An address of this machine that another one on its network would use, or None."""
+    listed = subprocess.run(["hostname", "-I"], capture_output=True, text=True).stdout.split()
+    return next((address for address in listed
+                 if ipaddress.ip_address(address).version == 4 and not ipaddress.ip_address(address).is_loopback), None)
+
+
 class Browser(unittest.TestCase):
     def setUp(self):
-        server = QuietServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=SITE))
-        threading.Thread(target=server.serve_forever, daemon=True).start()
-        self.addCleanup(server.server_close)
-        self.addCleanup(server.shutdown)
-        self.address = f"http://127.0.0.1:{server.server_port}/"
+        self.serve("127.0.0.1")
         self.browser = Chromium()
         self.addCleanup(self.browser.close)
         self.press = self.browser.tap
+
+    def serve(self, host):
+        server = QuietServer((host, 0), functools.partial(QuietHandler, directory=SITE))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+        self.address = f"http://{host}:{server.server_port}/"
 
     def open(self, device, first_script=""):
         self.width, self.height, density, view_height = device
@@ -264,15 +287,17 @@ class Browser(unittest.TestCase):
         self.assertIn("not here", " ".join(self.browser.console("warning")))
 
     def test_a_second_tab_waits_until_the_first_is_closed(self):
+        """The game is Swedish in a browser that asks for US English, and the waiting page says so in Swedish."""
         message = "document.getElementById('message')?.innerText"
-        self.open(TABLET)
+        self.browser.call("Emulation.setUserAgentOverride", userAgent="tablet", acceptLanguage="en-US")
+        self.open(TABLET, SWEDISH_GAME)
         self.wait_for_the_game()
         walk.start_the_level(self, walk.walk_to_the_select(self))
         first = self.browser.tab
 
         self.browser.open_tab()
         self.open(TABLET)
-        self.assertIn("open in another tab", self.wait_until(message))
+        self.assertIn("öppet i en annan flik", self.wait_until(message))
         time.sleep(3)
         self.keep_screenshot("waiting")
         self.assertFalse(self.browser.evaluate("document.getElementById('curtain').hidden"))
@@ -294,20 +319,76 @@ class Browser(unittest.TestCase):
         self.assertTrue(self.browser.evaluate("document.getElementById('notice').hidden"))
         self.assertEqual(self.browser.console("error"), [])
 
-    def test_without_the_lock_a_tab_never_saves_over_what_another_tab_has_saved(self):
-        self.browser.call("Emulation.setUserAgentOverride", userAgent="old", acceptLanguage="sv-SE")
-        self.open(TABLET, "delete Navigator.prototype.locks")
+    def test_from_another_machine_two_tabs_take_turns(self):
+        """Served by plain HTTP to the home network, the page has no lock for the game, which its tabs take in turn."""
+        address = own_network_address()
+        if address is None:
+            self.skipTest("this machine has no address on a network")
+        self.serve(address)
+        message = "document.getElementById('message')?.innerText"
+        saves = lambda: json.loads(self.stored(SLOT).rstrip("\0"))["attempts"]
+        self.open(TABLET)
         self.wait_for_the_game()
+        self.assertEqual(self.browser.evaluate("[isSecureContext, 'locks' in navigator]"), [False, False])
         select = walk.walk_to_the_select(self)
-        another_tabs = '{"attempts": 7, "character": 2}\0'
-        self.browser.evaluate(f"localStorage.setItem('{SLOT}', {json.dumps(another_tabs)})")
+        first = self.browser.tab
+
+        self.browser.open_tab()
+        self.open(TABLET)
+        self.assertIn("open in another tab", self.wait_until(message))
+        second = self.browser.tab
+
+        self.browser.use(first)
+        self.browser.call("Page.bringToFront")
+        before = saves()
         walk.start_the_level(self, select)
-        self.assertEqual(self.stored(SLOT), another_tabs)
-        said = self.browser.console("error") + self.browser.console("warning")
-        self.assertIn("open in another tab", " ".join(said))
-        notice = self.wait_until("!document.getElementById('notice').hidden && document.getElementById('notice').innerText")
-        self.assertIn("öppet i en annan flik", notice)
-        self.keep_screenshot("notice")
+        time.sleep(5)  # longer than a lease that is not renewed lasts
+        self.assertGreater(saves(), before, "the first tab saves while the second waits")
+        won_in_the_first = self.stored(SLOT)
+        self.browser.use(second)
+        self.assertFalse(self.browser.evaluate("document.getElementById('curtain').hidden"), "the second still waits")
+        self.browser.close_tab(first)
+
+        self.browser.call("Page.bringToFront")
+        self.wait_for_the_game()
+        self.assertEqual(self.stored(SLOT), won_in_the_first, "start-up reads what the first tab saved")
+        walk.start_the_level(self, walk.walk_to_the_select(self))
+        self.assertGreater(saves(), json.loads(won_in_the_first.rstrip("\0"))["attempts"], "the second tab saves")
+        self.assertTrue(self.browser.evaluate("document.getElementById('notice').hidden"))
+        self.assertEqual(self.browser.console("error"), [])
+
+    def test_without_the_lock_a_tab_never_saves_over_what_another_tab_has_saved(self):
+        """Another tab that saved, or took the game while this one was frozen, is met before this tab writes anything,
+        its previous copies too. The notice speaks the game's language, and follows it when the settings change it."""
+        notice = "!document.getElementById('notice').hidden && document.getElementById('notice').innerText"
+        another_tabs = '{"attempts": 7, "character": 2}\0'
+        for other_tab_has, meddle in (
+                ("saved", f"localStorage.setItem('{SLOT}', {json.dumps(another_tabs)})"),
+                ("taken the game", "localStorage.setItem('brindlecart-tab', "
+                                   "JSON.stringify({tab: 'another', until: Date.now() + 60000}))")):
+            with self.subTest(other_tab_has=other_tab_has):
+                self.browser.call("Page.navigate", url="about:blank")
+                self.browser.call("Storage.clearDataForOrigin", origin=self.address.rstrip("/"), storageTypes="all")
+                self.browser.call("Emulation.setUserAgentOverride", userAgent="old", acceptLanguage="sv-SE")
+                self.open(TABLET, "delete Navigator.prototype.locks")
+                self.wait_for_the_game()
+                select = walk.walk_to_the_select(self)
+                self.browser.evaluate(meddle)
+                stored = {name: self.stored(name) for name in (SLOT, SLOT + ".previous")}
+                walk.start_the_level(self, select)
+                self.assertEqual({name: self.stored(name) for name in stored}, stored, "nothing is written")
+                said = self.browser.console("error") + self.browser.console("warning")
+                self.assertIn("open in another tab", " ".join(said))
+                self.assertIn("öppet i en annan flik", self.wait_until(notice))
+                self.keep_screenshot(f"{other_tab_has}-notice")
+
+        self.press_escape()
+        time.sleep(1)
+        for phase in ("keyDown", "keyUp"):  # the settings open on the language, which comes round to English next
+            self.browser.call("Input.dispatchKeyEvent", type=phase, key="ArrowRight", code="ArrowRight",
+                              windowsVirtualKeyCode=39)
+        walk.wait_for("the notice in English", lambda: "open in another tab" in self.browser.evaluate(notice))
+        self.keep_screenshot("notice in English")
 
     def gold_columns(self, box):
         """The columns of a box of the page, in its own pixels, in which the gold of the trouble mark shows."""
@@ -342,6 +423,19 @@ class Browser(unittest.TestCase):
                 walk.wait_for("the mark to go once the settings are saved", lambda: not self.gold_columns(cog_mark))
         full, refused = line_starts.values()
         self.assertGreater(full - refused, 20, "a full store and a refusal are told apart, in lines of other lengths")
+
+        # Where the site's data is blocked, no file can be named: the browser will not store progress, as for a refusal.
+        self.open(TABLET, REFUSE_EVERYTHING)
+        self.wait_for_the_game()
+        walk.start_the_level(self, walk.walk_to_the_select(self))
+        walk.wait_for("the mark on the cog", lambda: len(self.gold_columns(cog_mark)) > 5)
+        self.press_escape()
+        a_line_of_either_height = line[:3] + (line[3] + 35,)
+        walk.wait_for("the line in the settings", lambda: self.gold_columns(a_line_of_either_height))
+        time.sleep(1)
+        self.keep_screenshot("blocked-says why")
+        self.assertLessEqual(abs(min(self.gold_columns(a_line_of_either_height)) - refused), 1,
+                             "the line of a refused write")
 
     def test_a_key_opens_the_settings_and_a_pad_closes_them(self):
         self.open(TABLET, PLUG_IN_A_PAD)
