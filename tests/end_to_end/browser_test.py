@@ -440,7 +440,7 @@ class Browser(unittest.TestCase):
 
     def test_storage_that_refuses_a_write_is_shown_and_saving_goes_on(self):
         """On the tablet, the mark sits at the cog's upper right, and the settings' line starts with it."""
-        cog_mark, line = (872, 28, 892, 48), (240, 120, 520, 150)
+        cog_mark, line = (872, 28, 892, 48), (40, 140, 520, 185)
         saves = lambda: json.loads(self.stored(SLOT).rstrip("\0"))["attempts"]
         line_starts = {}
         for refusal in ("QuotaExceededError", "SecurityError"):

@@ -66,7 +66,7 @@ write_problem browser_storage::write(std::string_view name, std::string_view byt
     return write_problem::none;
 }
 
-bool browser_storage::set_aside(std::string_view name)
+std::optional<std::string> browser_storage::set_aside(std::string_view name)
 {
     const std::string key(name);
     const std::string spare_name =
@@ -74,11 +74,11 @@ bool browser_storage::set_aside(std::string_view name)
 
     const stored_file damaged = read(key);
     if (damaged.state != stored_file::status::read || write(spare_name, damaged.bytes) != write_problem::none)
-        return false;
+        return std::nullopt;
     storage_remove(key.c_str());
     seen.insert_or_assign(key, std::nullopt);
     std::fprintf(stderr, "brindlecart: %s is damaged and is kept as %s\n", key.c_str(), spare_name.c_str());
-    return true;
+    return spare_name;
 }
 
 } // namespace brindlecart::web

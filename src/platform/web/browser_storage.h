@@ -16,7 +16,7 @@ class browser_storage final : public save_area {
 public:
     stored_file read(std::string_view name) override;
     write_problem write(std::string_view name, std::string_view bytes) override;
-    bool set_aside(std::string_view name) override;
+    std::optional<std::string> set_aside(std::string_view name) override;
 
 private:
     stored_file read_unseen(const std::string& key) const;
