@@ -54,6 +54,8 @@ public:
         return screen.waits_for_art() || waiting_for_speech || g.current_room() == room::splash;
     }
 
+    int art_density() const override { return screen.art_density(); }
+
 private:
     /// Better now than in the middle of a level, and the still logo hides the moment that it takes.
     void check_shipped_files() const

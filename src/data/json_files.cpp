@@ -3,17 +3,32 @@
 #include "data/stored_form.h"
 #include "engine/files/save_area.h"
 
-namespace brindlecart {
+#include <cstdio>
 
-json_files::outcome json_files::load_good(std::string_view name, const loader& load)
+namespace brindlecart {
+namespace {
+
+/// A problem of the folder or the store, which a save of another file can show to have gone.
+bool can_go_with_another_save(save_problem problem)
+{
+    return problem == save_problem::no_space || problem == save_problem::not_writable;
+}
+
+} // namespace
+
+json_files::outcome json_files::load_good(std::string_view name, const loader& load, std::string& kept_as)
 {
     stored_file file = area.read(name);
     switch (file.state) {
     case stored_file::status::missing: return outcome::missing;
     case stored_file::status::unreachable:
         left_alone.insert_or_assign(std::string(name), save_problem::unreachable);
-        break;
-    case stored_file::status::refused: left_alone.insert_or_assign(std::string(name), save_problem::unreadable); break;
+        return outcome::left_alone;
+    case stored_file::status::refused:
+        left_alone.insert_or_assign(std::string(name), save_problem::refused);
+        if (trouble().problem != save_problem::refused)
+            met.push_back({save_problem::refused, area.place()});
+        return outcome::left_alone;
     case stored_file::status::read:
         if (load(std::string_view(file.bytes).substr(0, file.bytes.find('\0')))) {
             good_bytes.insert_or_assign(std::string(name), std::move(file.bytes));
@@ -21,19 +36,38 @@ json_files::outcome json_files::load_good(std::string_view name, const loader& l
         }
         [[fallthrough]];
     case stored_file::status::damaged:
-        if (!area.set_aside(name))
-            left_alone.insert_or_assign(std::string(name), save_problem::unreadable);
-        break;
+        if (std::optional<std::string> aside = area.set_aside(name)) {
+            kept_as = std::move(*aside);
+            return outcome::set_aside;
+        }
+        left_alone.insert_or_assign(std::string(name), save_problem::unreadable);
+        return outcome::left_alone;
     }
-    return outcome::not_loaded;
+    return outcome::left_alone;
 }
 
 bool json_files::load(std::string_view name, const loader& load)
 {
-    if (const outcome first = load_good(name, load); first != outcome::not_loaded)
-        return first == outcome::loaded;
-    // The file has been set aside or is left alone; what it held at its last good save is the next best.
-    return load_good(previous_of(name), load) == outcome::loaded;
+    std::string file_kept_as;
+    const outcome first = load_good(name, load, file_kept_as);
+    if (first == outcome::loaded)
+        return true;
+    // What the file held at its last good save is the next best.
+    const std::string previous = previous_of(name);
+    std::string copy_kept_as;
+    const outcome copy = load_good(previous, load, copy_kept_as);
+    if (copy == outcome::loaded && first == outcome::missing)
+        std::fprintf(stderr, "brindlecart: %s is missing, so the game goes on from its previous copy, %s\n",
+                     where(name).c_str(), where(previous).c_str());
+    if (copy == outcome::loaded)
+        return true;
+    if (first == outcome::set_aside || copy == outcome::set_aside) {
+        const bool file_was_damaged = first == outcome::set_aside;
+        met.push_back({.problem = save_problem::started_anew,
+                       .file = file_was_damaged ? std::string(name) : previous,
+                       .kept_as = file_was_damaged ? file_kept_as : copy_kept_as});
+    }
+    return false;
 }
 
 std::optional<std::string> json_files::load_json(std::string_view name)
@@ -49,42 +83,78 @@ std::optional<std::string> json_files::load_json(std::string_view name)
 
 void json_files::save_json(std::string_view json_text, std::string_view name)
 {
-    if (const save_problem problem = why_left_alone(name); problem != save_problem::none) {
-        note(name, problem);
+    if (!save(name, std::string(json_text)))
         return;
-    }
-    const std::string bytes = std::string(json_text) + '\0';
+    // Room made on the disk, or a folder mended, for this file is so for the others that met the same.
+    const std::map<std::string, std::string, std::less<>> waiting = unsaved;
+    for (const auto& [other, text] : waiting)
+        save(other, text);
+}
+
+bool json_files::save(std::string_view name, const std::string& json_text)
+{
+    save_problem problem = why_left_alone(name);
+    if (problem == save_problem::none)
+        problem = write_with_previous(name, json_text + '\0');
+    if (problem == save_problem::refused)
+        return false; // told once for the whole place
+    note(name, problem);
+    if (can_go_with_another_save(problem))
+        unsaved.insert_or_assign(std::string(name), json_text);
+    else if (const auto found = unsaved.find(name); found != unsaved.end())
+        unsaved.erase(found);
+    return problem == save_problem::none;
+}
+
+/// A previous copy that could not be written is a failed save as much as the file's own; the file is written all the
+/// same, so that what was won is kept, and its copy is written by the next save.
+save_problem json_files::write_with_previous(std::string_view name, const std::string& bytes)
+{
+    const std::string previous = previous_of(name);
+    save_problem copy_problem = save_problem::none;
     const auto old = good_bytes.find(name);
-    if (old != good_bytes.end() && old->second != bytes && why_left_alone(previous_of(name)) == save_problem::none)
-        area.write(previous_of(name), old->second);
-    if (const save_problem problem = problem_of(area.write(name, bytes)); problem != save_problem::none) {
-        note(name, problem);
-        return;
+    if (old != good_bytes.end() && (old->second != bytes || stale_previous.contains(name)) &&
+        why_left_alone(previous) == save_problem::none) {
+        copy_problem = problem_of(area.write(previous, old->second));
+        if (copy_problem == save_problem::none)
+            stale_previous.erase(std::string(name));
+        else
+            stale_previous.emplace(name);
     }
+    if (const save_problem problem = problem_of(area.write(name, bytes)); problem != save_problem::none)
+        return problem;
     good_bytes.insert_or_assign(std::string(name), bytes);
-    note(name, save_problem::none);
+    return copy_problem;
 }
 
 void json_files::note(std::string_view name, save_problem problem)
 {
-    const auto is_solved = [name, problem](const save_trouble& each) {
-        return each.file == name || (problem == save_problem::none && !lies_in_the_file(each.problem));
-    };
-    std::erase_if(troubles, is_solved);
+    std::erase_if(met,
+                  [name](const save_trouble& each) { return each.file == name && !lasts_the_session(each.problem); });
     if (problem != save_problem::none)
-        troubles.push_back({problem, std::string(name)});
+        met.push_back({problem, std::string(name)});
 }
 
 const save_trouble& json_files::trouble() const
 {
     static const save_trouble none;
-    return troubles.empty() ? none : troubles.back();
+    for (const save_trouble& each : met) {
+        if (each.problem == save_problem::refused)
+            return each;
+    }
+    return met.empty() ? none : met.back();
 }
 
 save_problem json_files::why_left_alone(std::string_view name) const
 {
     const auto found = left_alone.find(name);
     return found == left_alone.end() ? save_problem::none : found->second;
+}
+
+std::string json_files::where(std::string_view name) const
+{
+    const std::string place = area.place();
+    return place.empty() ? std::string(name) : place + '/' + std::string(name);
 }
 
 } // namespace brindlecart

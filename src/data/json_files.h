@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,9 @@ namespace brindlecart {
 
 /// The save files, each of which is the text of a JSON object and one NUL byte.
 /// What may be a child's progress is never written over: a file that is damaged, or that cannot be read, is set
-/// aside; a link to a place that cannot be reached is left alone, and so is a file that cannot be set aside.
-/// Beside each file lies its previous good copy, NAME.previous, which stands in for the file when that is set aside.
+/// aside; a link to a place that cannot be reached is left alone, and so is a file that cannot be set aside, and every
+/// file of a place that cannot be looked into. Beside each file lies its previous good copy, NAME.previous, which
+/// stands in for the file when that is set aside or missing.
 class json_files {
 public:
     /// Takes in a file's JSON text, and tells whether it loaded cleanly. One that did not is damaged.
@@ -23,34 +25,46 @@ public:
 
     explicit json_files(save_area& files) : area(files) {}
 
-    /// Gives the file's text to `load`, or where that is damaged or cannot be read, its previous copy's.
-    /// False when the file is missing, or when neither it nor its previous copy loaded.
+    /// Gives the file's text to `load`, or where that is missing, damaged or cannot be read, its previous copy's.
+    /// False when neither is there, or when neither loaded.
     bool load(std::string_view name, const loader& load);
-    /// None when the file is missing, or when neither it nor its previous copy is a JSON object.
+    /// None when neither the file nor its previous copy is there and a JSON object.
     std::optional<std::string> load_json(std::string_view name);
-    /// Keeps what the file held as its previous copy first, when that was good and differs from what comes now.
+    /// Keeps what the file held as its previous copy first, when that was good and differs from what comes now. A save
+    /// that gets through tries again each other file whose last save met a full disk or a folder that refused it.
     void save_json(std::string_view json_text, std::string_view name);
 
-    /// The newest of what keeps saves from their files; none once every one has gone. A full disk or a folder that
-    /// refuses writes goes with any save that succeeds, a file that is left alone only with its own.
+    /// What keeps saves from their files, the newest last, each until a save of its file gets through; and what
+    /// lasts the session: a place that could not be looked into, and each file that started from nothing.
+    const std::vector<save_trouble>& troubles() const { return met; }
+    /// Where the files could not be looked into, that; else the newest of the troubles, or none.
     const save_trouble& trouble() const;
 
     static std::string previous_of(std::string_view name) { return std::string(name) + ".previous"; }
 
 private:
-    enum class outcome { loaded, missing, not_loaded };
+    enum class outcome { loaded, missing, set_aside, left_alone };
 
-    outcome load_good(std::string_view name, const loader& load);
+    outcome load_good(std::string_view name, const loader& load, std::string& kept_as);
     /// Why the file is left alone, or none.
     save_problem why_left_alone(std::string_view name) const;
-    /// Keeps what the save of `name` met, and lets go of what a save that got through has solved.
+    /// Tells whether the save got through.
+    bool save(std::string_view name, const std::string& json_text);
+    save_problem write_with_previous(std::string_view name, const std::string& bytes);
+    /// Keeps what the save of `name` met, and lets go of what it met before.
     void note(std::string_view name, save_problem problem);
+    /// The file's name as a grown-up would find it.
+    std::string where(std::string_view name) const;
 
     save_area& area;
-    std::vector<save_trouble> troubles; ///< the newest last
+    std::vector<save_trouble> met; ///< the newest last
     std::map<std::string, save_problem, std::less<>> left_alone;
     /// What each file was last read or written as, while that is good.
     std::map<std::string, std::string, std::less<>> good_bytes;
+    /// The text of each file whose last save met a problem that another file's save can show to have gone.
+    std::map<std::string, std::string, std::less<>> unsaved;
+    /// The files whose previous copy could not be written last time, so that the next save writes it whatever comes.
+    std::set<std::string, std::less<>> stale_previous;
 };
 
 } // namespace brindlecart

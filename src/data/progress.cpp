@@ -5,6 +5,7 @@
 #include "engine/machine/machine.h"
 #include "generated/sprites.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace brindlecart {
@@ -66,6 +67,26 @@ void progress::save_settings(std::string_view bindings_json)
 {
     files.save_json(bindings_json, bindings_file);
     files.save_json(json_text_of(ud), settings_file);
+}
+
+save_trouble progress::saving_trouble() const
+{
+    const std::vector<save_trouble>& troubles = files.troubles();
+    const auto of_settings = [](const save_trouble& each) {
+        return each.file == settings_file || each.file == bindings_file ||
+               each.file == json_files::previous_of(settings_file) ||
+               each.file == json_files::previous_of(bindings_file);
+    };
+    if (files.trouble().problem == save_problem::refused)
+        return files.trouble();
+    const auto newest_of_progress = std::find_if_not(troubles.rbegin(), troubles.rend(), of_settings);
+    if (newest_of_progress != troubles.rend())
+        return *newest_of_progress;
+    if (troubles.empty())
+        return {};
+    save_trouble only_settings = troubles.back();
+    only_settings.only_settings = true;
+    return only_settings;
 }
 
 void progress::clear_cards_data()

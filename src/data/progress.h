@@ -35,8 +35,9 @@ public:
 
     void save_to_slot(int number = active_slot);
     void save_settings(std::string_view bindings_json);
-    /// Why the last save did not reach its file; none once one has.
-    const save_trouble& saving_trouble() const { return files.trouble(); }
+    /// What the grown-ups are to be told of saving: first a place that cannot be looked into, then the newest trouble
+    /// that progress meets, then the newest that only the settings meet; none once each file that met one has saved.
+    save_trouble saving_trouble() const;
     /// The JSON text that "input_system.json" held at start-up.
     const std::optional<std::string>& stored_bindings() const { return bindings; }
 

@@ -6,14 +6,16 @@
 
 namespace brindlecart {
 
-/// What keeps a file from being saved, in the terms that a grown-up can act on.
+/// What keeps a file from being saved, or what was lost in reading it, in the terms that a grown-up can act on.
 enum class save_problem {
     none,
     no_space,     ///< the disk, or the browser's storage for the site, is full
     not_writable, ///< the folder, the way to it, or the browser's storage refuses to be written
     unreadable,   ///< the file is there, cannot be read and could not be set aside, so it is not saved over
     unreachable,  ///< the file is a link to a place that cannot be reached, which is never saved over
-    superseded,   ///< another tab of the site has saved since, and this one must not write over it
+    superseded,   ///< another tab of the site, or another copy of the game, has saved since, and is not written over
+    refused, ///< the folder, or the browser's storage, cannot be looked into at all, so nothing in it is saved over
+    started_anew, ///< the file and its previous copy were damaged and are kept aside, so it started from nothing
 };
 
 constexpr save_problem problem_of(write_problem met)
@@ -34,10 +36,19 @@ constexpr bool lies_in_the_file(save_problem problem)
     return problem == save_problem::unreadable || problem == save_problem::unreachable;
 }
 
+/// Whether the grown-ups are told of it for the rest of the session, whatever is saved since: the files that were
+/// not read are never saved over, and what was lost is not won back by a save.
+constexpr bool lasts_the_session(save_problem problem)
+{
+    return problem == save_problem::refused || problem == save_problem::started_anew;
+}
+
 /// A save's problem and the file that it met; none where the save got through.
 struct save_trouble {
     save_problem problem = save_problem::none;
-    std::string file;
+    std::string file;           ///< for `refused`, the place of all the files, where it has a name
+    std::string kept_as;        ///< for `started_anew`, the name that the damaged file is kept under
+    bool only_settings = false; ///< it met only the files of the settings, so no progress is lost by it
 
     explicit operator bool() const { return problem != save_problem::none; }
     bool operator==(const save_trouble&) const = default;

@@ -8,6 +8,7 @@
 #include "runtime/overlay/control.h"
 
 #include <utility>
+#include <vector>
 
 namespace brindlecart {
 namespace {
@@ -146,6 +147,7 @@ void settings_screen::change(setting_row row, int step)
         if (step != 0) {
             ud.set_language(cycled(ud.lang_setting, step, int(all_languages.size())));
             g.loc.load_language(g.files, ud.loc.text);
+            g.host.use_language(ud.loc.text);
             g.audio.leave_out_of_groups(endings_not_heard(ud.lang_setting));
         }
         break;
@@ -161,21 +163,32 @@ void settings_screen::change(setting_row row, int step)
 
 std::string settings_screen::trouble_line() const
 {
-    const save_trouble& trouble = g.progress.saving_trouble();
+    const save_trouble trouble = g.progress.saving_trouble();
     const bool in_browser = g.platform.is(control_class::browser);
-    std::string_view key;
+    std::string_view why;
     switch (trouble.problem) {
     case save_problem::none: return {};
-    case save_problem::no_space: key = in_browser ? "save_storage_full" : "save_no_space"; break;
-    case save_problem::not_writable: key = in_browser ? "save_storage_refused" : "save_not_writable"; break;
-    case save_problem::unreadable: key = "save_unreadable"; break;
-    case save_problem::unreachable: key = "save_unreachable"; break;
-    case save_problem::superseded: key = "save_other_tab"; break;
+    case save_problem::no_space: why = in_browser ? "save_storage_full" : "save_no_space"; break;
+    case save_problem::not_writable: why = in_browser ? "save_storage_refused" : "save_not_writable"; break;
+    case save_problem::unreadable: why = "save_unreadable"; break;
+    case save_problem::unreachable: why = "save_unreachable"; break;
+    case save_problem::superseded: why = in_browser ? "save_other_tab" : "save_other_game"; break;
+    case save_problem::refused: why = in_browser ? "save_storage_refused" : "save_folder_refused"; break;
+    case save_problem::started_anew: break;
     }
-    std::string line = g.loc.text("op", key);
-    constexpr std::string_view file_mark = "{file}";
-    if (const std::size_t at = line.find(file_mark); at != std::string::npos)
-        line.replace(at, file_mark.size(), trouble.file);
+    std::string line;
+    if (trouble.problem == save_problem::started_anew)
+        line = g.loc.text("op", trouble.only_settings ? "save_settings_started_anew" : "save_started_anew");
+    else
+        line = g.loc.text("op", trouble.only_settings ? "save_settings" : "save_progress");
+    const auto fill_in = [&line](std::string_view mark, const std::string& words) {
+        if (const std::size_t at = line.find(mark); at != std::string::npos)
+            line.replace(at, mark.size(), words);
+    };
+    if (!why.empty())
+        fill_in("{why}", g.loc.text("op", why));
+    fill_in("{file}", trouble.file);
+    fill_in("{kept}", trouble.kept_as);
     return inline_sprite(spr_icon_save_mark) + ' ' + line;
 }
 
@@ -186,47 +199,59 @@ settings_screen::trouble_layout settings_screen::lay_out_trouble(const std::stri
     const double middle = g.view.cam_width / 2;
     const rect room{0, 0, g.view.cam_width, row_area(setting_row::language).top};
 
-    // The stretch of the top that is clear of the link and of the corner's controls, as far as they reach into it.
-    double left = margin;
-    double right = g.view.cam_width - margin;
-    const auto keep_clear_of = [&](rect obstacle) {
-        if (obstacle.bottom <= room.top || obstacle.top >= room.bottom)
-            return;
-        if (obstacle.centre().x < middle)
-            left = std::max(left, obstacle.right + margin);
-        else
-            right = std::min(right, obstacle.left - margin);
-    };
-    keep_clear_of(privacy_link());
     const overlay& corner = g.entities.first<camera>()->in_game_overlay();
     const auto control = [&](vec2 centre) {
         return rect::around((centre - g.screen.virt_screen()) / scale, {control_radius, control_radius});
     };
-    keep_clear_of(control(corner.settings.centre()));
+    std::vector<rect> obstacles{privacy_link(), control(corner.settings.centre())};
     if (g.scene.ingame > scene_mode::hub)
-        keep_clear_of(control(corner.exit.knob()));
+        obstacles.push_back(control(corner.exit.knob()));
 
-    // Centred over the rows where it fits so, in the menu's own font or else in the link's small one; otherwise in
-    // all of the stretch, where a control in the middle of the top leaves too little on one side of it.
-    const double centred_reach = std::min(middle - left, right - middle);
-    const struct {
-        double from, to;
-        sprite font;
-    } tries[]{{middle - centred_reach, middle + centred_reach, font_menu_regular},
-              {middle - centred_reach, middle + centred_reach, font_menu_thin},
-              {left, right, font_menu_regular},
-              {left, right, font_menu_thin}};
+    // The stretch of the top, from `top` down to the rows, that is clear of the link and of the corner's controls, as
+    // far as they reach into it.
+    struct stretch {
+        double left, right;
+    };
+    const auto clear_from = [&](double top) {
+        stretch clear{margin, g.view.cam_width - margin};
+        for (const rect& obstacle : obstacles) {
+            if (obstacle.bottom <= top || obstacle.top >= room.bottom)
+                continue;
+            if (obstacle.centre().x < middle)
+                clear.left = std::max(clear.left, obstacle.right + margin);
+            else
+                clear.right = std::min(clear.right, obstacle.left - margin);
+        }
+        return clear;
+    };
+
+    // In one line where any of these holds it, as low as the rows let it lie, below the link and the controls where
+    // there is room for that; else in the first that fits in all of the top. Each is centred over the rows, in the
+    // menu's own font or else in the link's small one; otherwise in all of the stretch, where a control in the middle
+    // of the top leaves too little on one side of it.
     text_style style{.align = text_align::centre};
     vec2 size;
     double centre = middle;
-    for (const auto& [from, to, font] : tries) {
-        style.font = font;
-        style.wrap_width = std::max(to - from, 1.0);
-        size = measure_text(all_sprites(), line, style);
-        centre = (from + to) / 2;
-        if (size.y <= room.height())
-            break;
-    }
+    const auto first_that_fits = [&](bool in_one_line) {
+        for (const bool centred : {true, false}) {
+            for (const sprite font : {font_menu_regular, font_menu_thin}) {
+                style.font = font;
+                const double line_height = measure_text(all_sprites(), "A", style).y;
+                const stretch clear = clear_from(in_one_line ? room.bottom - line_height : room.top);
+                const double centred_reach = std::min(middle - clear.left, clear.right - middle);
+                const stretch tried = centred ? stretch{middle - centred_reach, middle + centred_reach} : clear;
+                style.wrap_width = std::max(tried.right - tried.left, 1.0);
+                size = measure_text(all_sprites(), line, style);
+                centre = (tried.left + tried.right) / 2;
+                // A long file name is one word, which never wraps.
+                if (size.y <= (in_one_line ? line_height : room.height()) && size.x <= style.wrap_width)
+                    return true;
+            }
+        }
+        return false;
+    };
+    if (!first_that_fits(true))
+        first_that_fits(false);
     // As narrow as it can be in as many lines, so that they are even and no word is left alone on the last.
     double narrowest = style.wrap_width / 2;
     while (style.wrap_width - narrowest > 1) {

@@ -29,6 +29,10 @@ public:
     /// Whether the last frame was black for want of something to show: shipped files on their way, or the game's
     /// first picture.
     virtual bool waits() const { return false; }
+
+    /// The density that the last frame drew the game's art at, so that a platform that fetches the art can fetch
+    /// that of later scenes ahead at the same one. 0 while it is not yet known.
+    virtual int art_density() const { return 0; }
 };
 
 using application_factory = std::function<std::unique_ptr<application>(const platform_services&)>;

@@ -9,7 +9,6 @@ namespace brindlecart {
 namespace {
 
 constexpr std::string_view catalogue_file = "cutscenes/catalogue.txt";
-constexpr std::string_view unicorn_track = "unicorn";
 
 /// Where actors wait for their turn, so that not even their dust is seen.
 constexpr vec2 the_wings{0, 4000};
@@ -46,7 +45,7 @@ void need_cutscene_art(game& g, int index)
     for (const track& t : load_numbered(g.files, index).tracks) {
         for (const figure_key& key : t.figures) {
             const sprite shown = all_sprites().find(key.figure);
-            if (shown && (t.name != unicorn_track || g.scene.in_level == level::sky))
+            if (shown && (t.name != cutscene::unicorn_track || g.scene.in_level == level::sky))
                 g.picture.art.need(shown);
         }
     }
@@ -130,6 +129,14 @@ void cutscene::fire_moments()
             throw fatal_error(film.name + " calls an unknown callback, " + due->callback);
         callback->call(g, *this);
     }
+}
+
+const track_pose* cutscene::pose_of(std::string_view track) const
+{
+    for (std::size_t index = 0; index < poses.size(); ++index)
+        if (film.tracks[index].name == track && !poses[index].figure.empty())
+            return &poses[index];
+    return nullptr;
 }
 
 void cutscene::draw(canvas& world)

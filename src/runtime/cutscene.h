@@ -27,6 +27,8 @@ public:
     /// The figures that are neither sprites nor kinds.
     static constexpr std::string_view bound_figure = "player";
     static constexpr std::string_view obstacle_figure = "obstacle";
+    /// The track that shows only in the sky, where the unicorn comes along.
+    static constexpr std::string_view unicorn_track = "unicorn";
 
     /// It plays where `star` stands, and moves `star` along its "player" track.
     /// Its "obstacle" tracks wear the sprite and frame that `scenery` has at the time.
@@ -40,6 +42,8 @@ public:
     double time() const { return head.time(); }
     double length() const { return film.length; }
     bool drives(const entity& e) const { return bound.get() == &e; }
+    /// How the track of that name stands in this frame; null when the film has none, or it shows nothing.
+    const track_pose* pose_of(std::string_view track) const;
 
 private:
     /// An entity that stands in one track for as long as the track shows its kind.

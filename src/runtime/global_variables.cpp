@@ -40,6 +40,7 @@ global_variables::global_variables(game& g, vec2 at) : game_entity(g, at)
     g.host.set_vsync(g.progress.ud.vsync);
     prepare_input();
     g.loc.load_language(g.files, g.progress.ud.loc.text);
+    g.host.use_language(g.progress.ud.loc.text);
     g.audio.leave_out_of_groups(endings_not_heard(g.progress.ud.lang_setting));
     if (g.platform.is(control_class::browser))
         g.progress.ud.fullscreen = window_mode::window;
@@ -94,6 +95,13 @@ void global_variables::watch_for_slow_frames()
 
 void global_variables::watch_the_window()
 {
+    // The first frame fits the view to the window at once, so that the art is asked for from the start at the density
+    // that the screen will draw.
+    if (!std::exchange(window_seen, true)) {
+        check_max_res(g);
+        window_check_scale(g);
+        return;
+    }
     if (optimize <= 10) {
         optimize += g.clock.dt;
         return;

@@ -23,6 +23,7 @@ private:
 
     int under_60_fps_counter = 0;
     double optimize = 0; ///< time since the window was last looked at
+    bool window_seen = false;
     double blink_thresh = 20;
     double ps_update = 0;
 };

@@ -3,11 +3,13 @@
 #include "data/content/spelling_words.h"
 #include "engine/timeline/script.h"
 #include "generated/sprites.h"
+#include "journey/hero/look.h"
 #include "journey/hero/look_alike.h"
 #include "journey/hero/player.h"
 #include "journey/hero/unicorn_friend.h"
 #include "rig/cutscene_stage.h"
 #include "runtime/emitters.h"
+#include "support/rig_queries.h"
 
 #include <set>
 
@@ -144,21 +146,181 @@ TEST_P(every_cutscene, plays_to_its_end_in_its_own_level)
 INSTANTIATE_TEST_SUITE_P(catalogue, every_cutscene, testing::ValuesIn(cutscene_catalogue(shipped())),
                          [](const auto& row) { return row.param.second; });
 
-TEST(cutscenes, in_the_sky_the_unicorn_goes_into_and_out_of_every_film_where_it_stands)
+/// The films of the sky, where the unicorn comes along: its solutions, and the road's end.
+std::set<int> sky_films()
 {
-    std::set<int> sky_films{road_end};
+    std::set<int> films{road_end};
     for (const language spoken : all_languages)
         for (const spelling_word_data& word : sp_words(level::sky, spoken))
-            sky_films.insert(word.solution);
-    for (const int index : sky_films) {
-        game_rig rig;
-        const std::vector<sighting>& seen = watch(rig);
-        const handle<cutscene> playing =
-            index == road_end ? play_up_to_level_end(rig, level::sky) : play_up_to_cutscene(rig, index);
-        ASSERT_EQ(rig.g.scene.in_level, level::sky);
-        EXPECT_TRUE(rig.step_until([&] { return !playing; }, 8 * 60) || !is_solution(index));
-        rig.step(10);
-        expect_no_jump_at_the_cuts(seen, true);
+            films.insert(word.solution);
+    return films;
+}
+
+/// The window pixels that a figure covers, found by drawing its sprites alone as the frame drew them. The art of one
+/// sprite may lie anywhere within its frames, so only the drawn picture tells where a figure is seen.
+class figure_in_frame {
+public:
+    figure_in_frame(const frame_picture& like, const std::function<bool(sprite)>& is_part)
+        : view(like.view),
+          picture_size(like.picture_size),
+          processing_size(like.processing_size),
+          screen_area(like.screen_area),
+          art(like.art)
+    {
+        for (const draw_command& command : like.world.commands())
+            if (is_part(command.picture))
+                parts.push_back(command);
+    }
+
+    std::optional<rect> bounds(game_rig& rig) const
+    {
+        if (parts.empty())
+            return {};
+        frame_picture alone;
+        alone.view = view;
+        alone.picture_size = picture_size;
+        alone.processing_size = processing_size;
+        alone.screen_area = screen_area;
+        alone.art = art;
+        for (const draw_command& part : parts)
+            alone.world.draw(part.picture, part.frame, part.at, part.style);
+        const image shot = rig.renderer().screenshot(alone, rig.host.window_size());
+        constexpr int faint = 24; // the softest edge of an outline, over the black that lies behind
+        int left = shot.size.width, top = shot.size.height, right = 0, bottom = 0;
+        for (std::size_t i = 0; i < shot.bytes.size(); i += image::channels) {
+            if (std::max({shot.bytes[i], shot.bytes[i + 1], shot.bytes[i + 2]}) <= faint)
+                continue;
+            const int x = int(i / image::channels) % shot.size.width, y = int(i / image::channels) / shot.size.width;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = std::max(bottom, y + 1);
+        }
+        if (right <= left)
+            return {};
+        return rect{double(left), double(top), double(right), double(bottom)};
+    }
+
+private:
+    rect view;
+    extent picture_size, processing_size;
+    rect screen_area;
+    wanted_art art;
+    std::vector<draw_command> parts;
+};
+
+bool is_unicorn(sprite picture)
+{
+    static const sprite poses[] = {spr_uni_idle, spr_uni_run, spr_uni_slide, all_sprites().find("prop_uni_jump")};
+    return std::ranges::find(poses, picture) != std::end(poses);
+}
+
+/// The hero's body, blink and hat, whether the live hero or a film's look-alike draws them.
+std::function<bool(sprite)> is_hero_of(const game& g)
+{
+    const std::string_view idle = character_look(g.progress.in_play(), seat::player_1).body(animation::idle)->name;
+    const std::string own = std::string(idle.substr(0, idle.size() - std::string_view("idle").size()));
+    return [own](sprite picture) { return picture->name.starts_with(own) || picture->name.starts_with("spr_hat_"); };
+}
+
+/// Where the hero and the unicorn were drawn on the frames on either side of a cut.
+struct cut_seen {
+    std::string where;
+    double window_pixels_per_game_pixel = 1;
+    std::optional<rect> hero_before, hero_after, unicorn_before, unicorn_after;
+};
+
+/// Keeps the last frame that the rig played, and draws the figures of it and of the next frame at every cut.
+std::vector<cut_seen>& watch_the_cuts(game_rig& rig)
+{
+    struct kept {
+        bool live_shown = true;
+        std::string film;
+        std::optional<figure_in_frame> hero, unicorn;
+    };
+    auto cuts = std::make_shared<std::vector<cut_seen>>();
+    auto last = std::make_shared<std::optional<kept>>();
+    rig.after_each_frame = [&rig, cuts, last] {
+        const player* hero = rig.g.entities.first<player>();
+        if (hero == nullptr) {
+            last->reset();
+            return;
+        }
+        const cutscene* playing = rig.g.entities.first<cutscene>();
+        kept now{hero->render, playing != nullptr ? playing->name() : ""};
+        if (*last && (*last)->live_shown != now.live_shown) {
+            const kept& before = **last;
+            now.hero.emplace(rig.g.picture, is_hero_of(rig.g));
+            now.unicorn.emplace(rig.g.picture, is_unicorn);
+            cuts->push_back({now.live_shown ? before.film + ", at its end" : now.film + ", at its start",
+                             rig.g.screen.win_scale, before.hero->bounds(rig), now.hero->bounds(rig),
+                             before.unicorn->bounds(rig), now.unicorn->bounds(rig)});
+        }
+        now.hero.emplace(rig.g.picture, is_hero_of(rig.g));
+        now.unicorn.emplace(rig.g.picture, is_unicorn);
+        *last = std::move(now);
+    };
+    return *cuts;
+}
+
+/// How far the drawn figure moved across the cut, in game pixels: the middle of its reach across, or its footing. Its
+/// top may rise by more, as a gallop lifts the head in its first stride.
+double jump_of(const cut_seen& cut, const std::optional<rect>& before, const std::optional<rect>& after)
+{
+    if (!before || !after)
+        return std::numeric_limits<double>::infinity();
+    const double across = (after->left + after->right - before->left - before->right) / 2;
+    return std::max(std::abs(across), std::abs(after->bottom - before->bottom)) / cut.window_pixels_per_game_pixel;
+}
+
+TEST(cutscenes, in_the_sky_the_hero_and_the_unicorn_are_drawn_where_they_stood_on_either_side_of_every_cut)
+{
+    // In game pixels: a running figure covers 4 a frame, and a trailing unicorn half a pixel more.
+    constexpr double one_frames_run = 6;
+    for (const extent display : {extent{540, 270}, {1920, 1080}}) {
+        for (const int index : sky_films()) {
+            game_rig rig({.display = display});
+            const std::vector<cut_seen>& cuts = watch_the_cuts(rig);
+            const handle<cutscene> playing =
+                index == road_end ? play_up_to_level_end(rig, level::sky) : play_up_to_cutscene(rig, index);
+            ASSERT_EQ(rig.g.scene.in_level, level::sky);
+            EXPECT_TRUE(rig.step_until([&] { return !playing; }, 8 * 60) || !is_solution(index));
+            rig.step(10);
+            EXPECT_GE(cuts.size(), is_solution(index) ? 2u : 1u) << index;
+            for (const cut_seen& cut : cuts) {
+                const std::string where =
+                    cut.where + " at " + std::to_string(display.width) + "x" + std::to_string(display.height);
+                const double hero = jump_of(cut, cut.hero_before, cut.hero_after);
+                const double unicorn = jump_of(cut, cut.unicorn_before, cut.unicorn_after);
+                EXPECT_LE(hero, one_frames_run) << where << ": the hero jumps";
+                EXPECT_LE(unicorn, one_frames_run) << where << ": the unicorn jumps";
+            }
+        }
+    }
+}
+
+TEST(cutscenes, in_the_sky_the_unicorn_waits_behind_the_hero_with_its_face_in_sight_from_the_level_start_on)
+{
+    // In game pixels: its eye lies 20 behind the tip of its nose, which her hair may cover, but not the eye.
+    constexpr double muzzle_on_her_hair = 10;
+    for (const extent display : {extent{540, 270}, {1920, 1080}}) {
+        game_rig rig({.display = display});
+        rig.enter(room::level_3);
+        const player& hero = the<player>(rig);
+        const auto expect_behind = [&](const char* when) {
+            const double scale = rig.g.screen.win_scale;
+            const std::optional<rect> her = figure_in_frame(rig.g.picture, is_hero_of(rig.g)).bounds(rig);
+            const std::optional<rect> it = figure_in_frame(rig.g.picture, is_unicorn).bounds(rig);
+            ASSERT_TRUE(her && it) << when;
+            EXPECT_GE(it->left, rig.g.screen.from_picture({}).x) << when << ": its tail leaves the view";
+            EXPECT_LE(it->right - her->left, muzzle_on_her_hair * scale) << when << ": her head hides its face";
+        };
+        rig.step();
+        expect_behind("at the start");
+        ASSERT_TRUE(rig.step_until([&] { return hero.state == hero_doing::run; }, 600));
+        ASSERT_TRUE(rig.step_until([&] { return hero.state == hero_doing::wait; }, 1200));
+        rig.step(30);
+        expect_behind("at the puzzle");
     }
 }
 

@@ -250,7 +250,12 @@ TEST_F(stored_files, what_cannot_be_read_is_set_aside_unless_it_must_be_left_alo
             files[std::string(name)] = {stored_file::status::read, std::string(bytes)};
             return write_problem::none;
         }
-        bool set_aside(std::string_view name) override { return can_set_aside && files.erase(std::string(name)); }
+        std::optional<std::string> set_aside(std::string_view name) override
+        {
+            if (!can_set_aside || !files.erase(std::string(name)))
+                return std::nullopt;
+            return std::string(name) + ".damaged";
+        }
     };
     using enum stored_file::status;
     struct {
@@ -296,7 +301,7 @@ TEST_F(stored_files, a_files_own_trouble_outlasts_the_others_saves_and_a_full_di
         {
             return refusal != write_problem::none ? refusal : files.write(name, bytes);
         }
-        bool set_aside(std::string_view name) override { return files.set_aside(name); }
+        std::optional<std::string> set_aside(std::string_view name) override { return files.set_aside(name); }
     } disk;
 
     disk.refusal = write_problem::no_space;

@@ -5,7 +5,9 @@ usage: browser_test.py SITE_FOLDER [TEST_NAME ...]
 
 import functools
 import http.server
+import ipaddress
 import json
+import subprocess
 import sys
 import threading
 import time
@@ -31,6 +33,7 @@ PRIVACY_LINK = (-212, -170)  # game pixels from the middle of the view, in the s
 UPRIGHT_TABLET = (768, 1024, 1, (540, 410))
 UPRIGHT_PHONE = (390, 844, 2, (540, 410))
 TABLET_ON_ITS_SIDE_AT_2 = (1024, 768, 2, (540, 406))
+UPRIGHT_PHONE_AT_3 = (390, 844, 3, (540, 410))
 PALM = (-230, 180)  # game pixels from the middle of the view: low on the left, where a hand holds the tablet
 
 GLANCE = """(async () => {
@@ -69,6 +72,13 @@ WATCH_THE_OPENING = """
     const plainOpen = open;
     open = (...how) => (window.opened_in = [window.event?.type ?? "a frame", fingers_on_the_glass], plainOpen(...how));"""
 
+WATCH_THE_WHEEL = """
+    window.wheel_shown = [];
+    new MutationObserver(() => {
+        if (document.getElementById("waiting")?.hidden === false)
+            wheel_shown.push(Math.round(performance.now() / 100) / 10);
+    }).observe(document, {subtree: true, attributes: true, attributeFilter: ["hidden"]});"""
+
 REFUSE_TO_STORE = """
     window.storage_refuses = "";
     const plainSetItem = Storage.prototype.setItem;
@@ -86,6 +96,30 @@ GOLD_COLUMNS = """(async () => {
     for (let i = 0; i < data.length; i += 4)
         if (data[i] > 200 && data[i + 1] > 150 && data[i + 1] < 225 && data[i + 2] < 110) columns.add(i / 4 %% width);
     return [...columns];
+})()"""
+
+# A site whose data the browser blocks: every look at its storage throws.
+REFUSE_EVERYTHING = """
+    Object.defineProperty(window, "localStorage", {
+        get() { throw new DOMException("Access is denied for this document.", "SecurityError"); },
+    });"""
+
+# What a Swedish game has stored, in a browser that asks for US English; planted before the game's first start.
+SWEDISH_GAME = """
+    if (location.protocol === "http:" && !localStorage.getItem("brindlecart/ud.json"))
+        localStorage.setItem("brindlecart/ud.json", '{"loc": "sv", "lang_setting": 2}\\0');"""
+
+# A slot whose road has come to the gallery, planted before the game's first start.
+AT_THE_READING_FOLDER = f"""
+    if (location.protocol === "http:" && !localStorage.getItem("{SLOT}"))
+        localStorage.setItem("{SLOT}", {json.dumps(walk.SLOT_AT_THE_READING_FOLDER)});"""
+GALLERY_DECK = "read_1_deck_en"  # the game speaks the English of a browser that asks for nothing else
+
+LINE_OF_PIXELS = """(async () => {
+    const shot = await createImageBitmap(await (await fetch("data:image/png;base64,%s")).blob());
+    const line = new OffscreenCanvas(%d, 1).getContext("2d");
+    line.drawImage(shot, -%d, -%d);
+    return [...line.getImageData(0, 0, line.canvas.width, 1).data].filter((_, i) => i %% 4 < 3);
 })()"""
 
 PLUG_IN_A_PAD = """
@@ -136,16 +170,26 @@ class QuietServer(http.server.ThreadingHTTPServer):
             super().handle_error(request, client_address)
 
 
+def own_network_address():
+    """An address of this machine that another one on its network would use, or None."""
+    listed = subprocess.run(["hostname", "-I"], capture_output=True, text=True).stdout.split()
+    return next((address for address in listed
+                 if ipaddress.ip_address(address).version == 4 and not ipaddress.ip_address(address).is_loopback), None)
+
+
 class Browser(unittest.TestCase):
     def setUp(self):
-        server = QuietServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=SITE))
-        threading.Thread(target=server.serve_forever, daemon=True).start()
-        self.addCleanup(server.server_close)
-        self.addCleanup(server.shutdown)
-        self.address = f"http://127.0.0.1:{server.server_port}/"
+        self.serve("127.0.0.1")
         self.browser = Chromium()
         self.addCleanup(self.browser.close)
         self.press = self.browser.tap
+
+    def serve(self, host):
+        server = QuietServer((host, 0), functools.partial(QuietHandler, directory=SITE))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+        self.address = f"http://{host}:{server.server_port}/"
 
     def open(self, device, first_script=""):
         self.width, self.height, density, view_height = device
@@ -264,15 +308,17 @@ class Browser(unittest.TestCase):
         self.assertIn("not here", " ".join(self.browser.console("warning")))
 
     def test_a_second_tab_waits_until_the_first_is_closed(self):
+        """The game is Swedish in a browser that asks for US English, and the waiting page says so in Swedish."""
         message = "document.getElementById('message')?.innerText"
-        self.open(TABLET)
+        self.browser.call("Emulation.setUserAgentOverride", userAgent="tablet", acceptLanguage="en-US")
+        self.open(TABLET, SWEDISH_GAME)
         self.wait_for_the_game()
         walk.start_the_level(self, walk.walk_to_the_select(self))
         first = self.browser.tab
 
         self.browser.open_tab()
         self.open(TABLET)
-        self.assertIn("open in another tab", self.wait_until(message))
+        self.assertIn("öppet i en annan flik", self.wait_until(message))
         time.sleep(3)
         self.keep_screenshot("waiting")
         self.assertFalse(self.browser.evaluate("document.getElementById('curtain').hidden"))
@@ -294,20 +340,97 @@ class Browser(unittest.TestCase):
         self.assertTrue(self.browser.evaluate("document.getElementById('notice').hidden"))
         self.assertEqual(self.browser.console("error"), [])
 
-    def test_without_the_lock_a_tab_never_saves_over_what_another_tab_has_saved(self):
-        self.browser.call("Emulation.setUserAgentOverride", userAgent="old", acceptLanguage="sv-SE")
-        self.open(TABLET, "delete Navigator.prototype.locks")
+    def test_from_another_machine_two_tabs_take_turns(self):
+        """Served by plain HTTP to the home network, the page has no lock for the game, which its tabs take in turn. The
+        first wins a card in the gallery, and the second starts with it: in the slot, and on the road."""
+        address = own_network_address()
+        if address is None:
+            self.skipTest("this machine has no address on a network")
+        self.serve(address)
+        message = "document.getElementById('message')?.innerText"
+        slot = lambda: json.loads(self.stored(SLOT).rstrip("\0"))
+        self.open(TABLET, AT_THE_READING_FOLDER)
         self.wait_for_the_game()
-        select = walk.walk_to_the_select(self)
-        another_tabs = '{"attempts": 7, "character": 2}\0'
-        self.browser.evaluate(f"localStorage.setItem('{SLOT}', {json.dumps(another_tabs)})")
+        self.assertEqual(self.browser.evaluate("[isSecureContext, 'locks' in navigator]"), [False, False])
+        van = walk.walk_to_the_van(self)
+        walk.tap_away_from(self, van, walk.ROAD_SIGN)
+        road = walk.settled_screen(self, "road", unlike=van)
+        self.assertEqual(self.cards_on_the_road(), 3, "the gallery's first deck")
+        walk.tap_away_from(self, road, walk.GALLERY_CARD)
+        select = walk.settled_screen(self, "select", unlike=road)
+        first = self.browser.tab
+
+        self.browser.open_tab()
+        self.open(TABLET)
+        self.assertIn("open in another tab", self.wait_until(message))
+        second = self.browser.tab
+
+        self.browser.use(first)
+        self.browser.call("Page.bringToFront")
+        before = slot()["attempts"]
         walk.start_the_level(self, select)
-        self.assertEqual(self.stored(SLOT), another_tabs)
-        said = self.browser.console("error") + self.browser.console("warning")
-        self.assertIn("open in another tab", " ".join(said))
-        notice = self.wait_until("!document.getElementById('notice').hidden && document.getElementById('notice').innerText")
-        self.assertIn("öppet i en annan flik", notice)
-        self.keep_screenshot("notice")
+        walk.win_the_gallerys_card(self, lambda: len(slot().get(GALLERY_DECK, {}).get("words", [])) == 4)
+        self.keep_screenshot("reward")
+        walk.wait_for("the level end's save", lambda: slot()["attempts"] > before + 2)
+        time.sleep(5)  # longer than a lease that is not renewed lasts
+        self.assertEqual(slot()["attempts"], before + 3, "the first tab saves the level's start, the card and the end")
+        won_in_the_first = self.stored(SLOT)
+        self.browser.use(second)
+        self.assertFalse(self.browser.evaluate("document.getElementById('curtain').hidden"), "the second still waits")
+        self.browser.close_tab(first)
+
+        self.browser.call("Page.bringToFront")
+        self.wait_for_the_game()
+        self.assertEqual(self.stored(SLOT), won_in_the_first, "start-up reads what the first tab saved")
+        van = walk.walk_to_the_van(self)
+        walk.tap_away_from(self, van, walk.ROAD_SIGN)
+        road = walk.settled_screen(self, "road with the new card", unlike=van)
+        self.assertEqual(self.cards_on_the_road(), 4, "the card won in the first tab")
+        walk.tap_away_from(self, road, walk.GALLERY_CARD)
+        walk.start_the_level(self, walk.settled_screen(self, "select", unlike=road))
+        self.assertGreater(slot()["attempts"], before + 3, "the second tab saves")
+        self.assertTrue(self.browser.evaluate("document.getElementById('notice').hidden"))
+        self.assertEqual(self.browser.console("error"), [])
+
+    def cards_on_the_road(self):
+        left, right, height = walk.GALLERY_PIPS
+        on_page = lambda x, y: (round(self.width / 2 + x * self.scale), round(self.height / 2 + y * self.scale))
+        (start, top), (end, _) = on_page(left, height), on_page(right, height)
+        shot = self.browser.call("Page.captureScreenshot", format="png")["data"]
+        return walk.cards_in_a_line(self.browser.evaluate(LINE_OF_PIXELS % (shot, end - start, start, top)))
+
+    def test_without_the_lock_a_tab_never_saves_over_what_another_tab_has_saved(self):
+        """Another tab that saved, or took the game while this one was frozen, is met before this tab writes anything,
+        its previous copies too. The notice speaks the game's language, and follows it when the settings change it."""
+        notice = "!document.getElementById('notice').hidden && document.getElementById('notice').innerText"
+        another_tabs = '{"attempts": 7, "character": 2}\0'
+        for other_tab_has, meddle in (
+                ("saved", f"localStorage.setItem('{SLOT}', {json.dumps(another_tabs)})"),
+                ("taken the game", "localStorage.setItem('brindlecart-tab', "
+                                   "JSON.stringify({tab: 'another', until: Date.now() + 60000}))")):
+            with self.subTest(other_tab_has=other_tab_has):
+                self.browser.call("Page.navigate", url="about:blank")
+                self.browser.call("Storage.clearDataForOrigin", origin=self.address.rstrip("/"), storageTypes="all")
+                self.browser.call("Emulation.setUserAgentOverride", userAgent="old", acceptLanguage="sv-SE")
+                self.open(TABLET, "delete Navigator.prototype.locks")
+                self.wait_for_the_game()
+                select = walk.walk_to_the_select(self)
+                self.browser.evaluate(meddle)
+                stored = {name: self.stored(name) for name in (SLOT, SLOT + ".previous")}
+                walk.start_the_level(self, select)
+                self.assertEqual({name: self.stored(name) for name in stored}, stored, "nothing is written")
+                said = self.browser.console("error") + self.browser.console("warning")
+                self.assertIn("open in another tab", " ".join(said))
+                self.assertIn("öppet i en annan flik", self.wait_until(notice))
+                self.keep_screenshot(f"{other_tab_has}-notice")
+
+        self.press_escape()
+        time.sleep(1)
+        for phase in ("keyDown", "keyUp"):  # the settings open on the language, which comes round to English next
+            self.browser.call("Input.dispatchKeyEvent", type=phase, key="ArrowRight", code="ArrowRight",
+                              windowsVirtualKeyCode=39)
+        walk.wait_for("the notice in English", lambda: "open in another tab" in self.browser.evaluate(notice))
+        self.keep_screenshot("notice in English")
 
     def gold_columns(self, box):
         """The columns of a box of the page, in its own pixels, in which the gold of the trouble mark shows."""
@@ -317,7 +440,7 @@ class Browser(unittest.TestCase):
 
     def test_storage_that_refuses_a_write_is_shown_and_saving_goes_on(self):
         """On the tablet, the mark sits at the cog's upper right, and the settings' line starts with it."""
-        cog_mark, line = (872, 28, 892, 48), (240, 120, 520, 150)
+        cog_mark, line = (872, 28, 892, 48), (40, 140, 520, 185)
         saves = lambda: json.loads(self.stored(SLOT).rstrip("\0"))["attempts"]
         line_starts = {}
         for refusal in ("QuotaExceededError", "SecurityError"):
@@ -342,6 +465,19 @@ class Browser(unittest.TestCase):
                 walk.wait_for("the mark to go once the settings are saved", lambda: not self.gold_columns(cog_mark))
         full, refused = line_starts.values()
         self.assertGreater(full - refused, 20, "a full store and a refusal are told apart, in lines of other lengths")
+
+        # Where the site's data is blocked, no file can be named: the browser will not store progress, as for a refusal.
+        self.open(TABLET, REFUSE_EVERYTHING)
+        self.wait_for_the_game()
+        walk.start_the_level(self, walk.walk_to_the_select(self))
+        walk.wait_for("the mark on the cog", lambda: len(self.gold_columns(cog_mark)) > 5)
+        self.press_escape()
+        a_line_of_either_height = line[:3] + (line[3] + 35,)
+        walk.wait_for("the line in the settings", lambda: self.gold_columns(a_line_of_either_height))
+        time.sleep(1)
+        self.keep_screenshot("blocked-says why")
+        self.assertLessEqual(abs(min(self.gold_columns(a_line_of_either_height)) - refused), 1,
+                             "the line of a refused write")
 
     def test_a_key_opens_the_settings_and_a_pad_closes_them(self):
         self.open(TABLET, PLUG_IN_A_PAD)
@@ -384,6 +520,46 @@ class Browser(unittest.TestCase):
                 self.browser.call("Page.bringToFront")
                 walk.settled_screen(self, "van again", unlike=None)
                 self.assertFalse(walk.is_another_screen(self.glance(), van), "the settings close after the link")
+
+    def test_the_privacy_link_opens_when_its_finger_lifts_while_a_palm_rests(self):
+        """The palm is down and still throughout, and another finger taps the link, slowly or quickly."""
+        self.open(TABLET, COUNT_THE_FINGERS + WATCH_THE_OPENING)
+        self.wait_for_the_game()
+        van = walk.walk_to_the_van(self)
+        on_page = lambda place, finger: {"x": self.width / 2 + place[0] * self.scale,
+                                         "y": self.height / 2 + place[1] * self.scale, "id": finger}
+        palm, link = on_page(PALM, 0), on_page(PRIVACY_LINK, 1)
+        self.browser.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[palm])
+        self.wait_until("fingers_on_the_glass == 1")
+        time.sleep(1)  # the hand has settled before the settings are asked for
+        pages = lambda: [target for target in self.browser.call("Target.getTargets")["targetInfos"]
+                         if target["type"] == "page" and "privacy" in target["url"]]
+        for quick in (False, True):
+            with self.subTest(quick=quick):
+                self.press_escape()
+                walk.wait_for("the settings", lambda: walk.is_another_screen(self.glance(), van))
+                time.sleep(1)
+                tap = [("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [palm, link]}),
+                       ("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": [link]})]
+                if quick:
+                    self.browser.call_together(*tap)
+                else:
+                    self.browser.call(tap[0][0], **tap[0][1])
+                    time.sleep(0.3)
+                    self.assertEqual(pages(), [], "no page opens while the tapping finger is down")
+                    self.browser.call(tap[1][0], **tap[1][1])
+                opened = walk.wait_for("the privacy page", pages)
+                self.assertEqual(self.browser.evaluate("opened_in"), ["a frame" if quick else "touchend", 1],
+                                 "it opens while the palm still rests")
+                self.assertTrue(opened[0]["url"].endswith("/the-brindlecart-privacy-policy/"), opened)
+                for target in opened:
+                    self.browser.call("Target.closeTarget", targetId=target["targetId"])
+                self.browser.call("Page.bringToFront")
+                walk.settled_screen(self, "van again", unlike=None)
+                self.assertFalse(walk.is_another_screen(self.glance(), van), "the settings close after the link")
+        self.browser.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[palm])
+        time.sleep(1)
+        self.assertEqual(pages(), [], "the palm's lifting opens nothing more")
 
     def test_plain_messages(self):
         message = "document.getElementById('message')?.innerText"
@@ -473,24 +649,41 @@ class Browser(unittest.TestCase):
         walk.wait_for("the level", lambda: mean(glance := self.glance()) > 100 and walk.is_another_screen(glance, select))
         self.assertIn("asked for again", " ".join(self.browser.console("warning")))
 
-    def test_first_visit_on_a_slow_line(self):
-        """A benchmark: it reports how long a first visit takes to a hub that answers taps, at 10 Mbit/s and 60 ms."""
+    def first_visit_on_a_slow_line(self, device):
+        """A benchmark: it reports when a first visit at 10 Mbit/s and 40 ms has the hub at rest, what it has fetched by
+        then, and whether the turning wheel showed on the way, as it does when a scene's art is late."""
         megabit = 1e6 / 8
         self.browser.call("Network.setCacheDisabled", cacheDisabled=True)
-        self.browser.call("Network.emulateNetworkConditions", offline=False, latency=60,
+        self.browser.call("Network.emulateNetworkConditions", offline=False, latency=40,
                           downloadThroughput=10 * megabit, uploadThroughput=10 * megabit)
+        width, height, density, view = device
         began = time.monotonic()
-        self.open(TABLET)
-        time.sleep(1.5)
-        self.keep_screenshot("loading")
+        self.open(device[:3] + (view[1],), WATCH_THE_WHEEL)
+        self.scale = min(width / view[0], height / view[1])
+        self.glance = lambda: self.glance_at_the_picture(view)
+        self.wait_for_the_game()
         van = walk.walk_to_the_van(self)
         to_the_hub = time.monotonic() - began
-        on_the_wire = self.bytes_on_the_wire()
-        hub_art = self.seconds_until_fetched("art-hub@")
+        before_the_hub = self.fetched_by(to_the_hub)
+        plain = sum(size for name, (_, _, size) in before_the_hub.items() if name.startswith("art-") and "@1." in name)
+        art = [f"{name.split('.')[0]} {asked:.1f}-{come:.1f}"
+               for name, (asked, come, _) in sorted(before_the_hub.items(), key=lambda file: file[1])
+               if name.startswith("art-")]
+        print(f"\nfirst visit of {width}x{height} at {density}x, 10 Mbit/s: the hub at rest by {to_the_hub:.1f} s, "
+              f"{sum(size for _, _, size in before_the_hub.values()) / 1e6:.2f} MB on the wire by then, "
+              f"{plain / 1e3:.0f} KB of it plain art; the wheel shown at {self.browser.evaluate('wheel_shown')} s; "
+              f"the art by then, asked for and come in seconds: {', '.join(art)}", file=sys.stderr)
         walk.tap_away_from(self, van, walk.ROAD_SIGN)
-        print(f"\nthrottled first visit: the hub's art here at {hub_art:.1f} s, the hub at rest at {to_the_hub:.1f} s, "
-              f"{on_the_wire / 1e6:.1f} MB on the wire by then", file=sys.stderr)
         self.assertEqual(self.browser.console("error"), [])
+
+    def test_first_visit_of_a_phone_on_a_slow_line(self):
+        self.first_visit_on_a_slow_line(UPRIGHT_PHONE_AT_3)
+
+    def test_first_visit_of_a_tablet_on_a_slow_line(self):
+        self.first_visit_on_a_slow_line(TABLET_ON_ITS_SIDE_AT_2)
+
+    def test_first_visit_of_a_plain_tablet_on_a_slow_line(self):
+        self.first_visit_on_a_slow_line(TABLET[:3] + ((540, TABLET[3]),))
 
     def test_a_level_on_a_slow_line_shows_once_its_words_are_here(self):
         """A benchmark: it reports how long the level takes to show after the tap that starts it, at 3 Mbit/s and 60 ms.
@@ -517,22 +710,16 @@ class Browser(unittest.TestCase):
         self.assertLessEqual(words, arrived, "the level's recordings were here before it showed")
         self.assertEqual(self.browser.console("error"), [])
 
-    def seconds_until_fetched(self, start_of_name):
-        """From the first request, by the browser's clock."""
-        sent = self.browser.reported("Network.requestWillBeSent")
-        began = min(asked["timestamp"] for asked in sent)
-        wanted = {asked["requestId"] for asked in sent
-                  if asked["request"]["url"].rsplit("/", 1)[-1].startswith(start_of_name)}
-        return max(done["timestamp"] for done in self.browser.reported("Network.loadingFinished")
-                   if done["requestId"] in wanted) - began
-
-    def bytes_on_the_wire(self):
-        """The test's own looks at the screen go through data addresses, which are left out."""
-        sent = {asked["requestId"]: asked["request"]["url"]
-                for asked in self.browser.reported("Network.requestWillBeSent")}
-        return sum(done["encodedDataLength"] for done in self.browser.reported("Network.loadingFinished")
-                   if not sent.get(done["requestId"], "data:").startswith("data:"))
-
+    def fetched_by(self, seconds):
+        """The site's files that had come by then, counted from the first request and by the browser's clock, with the
+        moments that each was asked for and came, and its bytes on the wire."""
+        sent = {asked["requestId"]: asked for asked in self.browser.reported("Network.requestWillBeSent")
+                if asked["request"]["url"].startswith(self.address)}
+        began = min(asked["timestamp"] for asked in sent.values())
+        return {sent[done["requestId"]]["request"]["url"].rsplit("/", 1)[-1]:
+                (sent[done["requestId"]]["timestamp"] - began, done["timestamp"] - began, done["encodedDataLength"])
+                for done in self.browser.reported("Network.loadingFinished")
+                if done["requestId"] in sent and done["timestamp"] - began <= seconds}
 
 if __name__ == "__main__":
     unittest.main()

@@ -27,8 +27,6 @@ OTHERS_LEAKS = Path(__file__).resolve().parents[1] / "support/others_leaks.txt"
 LEAK_CHECKER_FAULT = "LeakSanitizer has encountered a fatal error"
 WIDTH, HEIGHT, SCALE = 1280, 720, 2
 SILENT = "brindlecart: there is no sound device, so the game is silent"
-GALLERY_CARD = (-64, 0)  # the first of the reading folder's two level cards
-PAINTINGS = [(-61, 0), (9, 0), (79, 0)]  # where each wall's three hang, once the hero has stopped before it
 NOTICE_IN_SWEDISH = ("The Brindlecart är redan öppet",
                      "Det här fönstret öppnas när det andra spelet stängs, med allt som har vunnits.")
 NOTICE_IN_ENGLISH = ("The Brindlecart is already open",
@@ -195,24 +193,13 @@ class Desktop(unittest.TestCase):
         moment the card is on disk is what a power cut then would leave; each save counts one more attempt, so the level
         end's own save when it is over is seen to come after it."""
         self.saves.mkdir(parents=True)
-        (self.saves / "ss0.json").write_text('{"level_folder_num": 2}\0')
+        (self.saves / "ss0.json").write_text(walk.SLOT_AT_THE_READING_FOLDER)
         self.open_display()
         game = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
-        van = walk.walk_to_the_van(self)
-        walk.tap_away_from(self, van, walk.ROAD_SIGN)
-        road = walk.settled_screen(self, "road", unlike=van)
-        walk.tap_away_from(self, road, GALLERY_CARD)
-        walk.start_the_level(self, walk.settled_screen(self, "select", unlike=road))
+        walk.start_the_level(self, walk.walk_to_the_select(self, walk.GALLERY_CARD))
         at_the_start = self.slot_on_disk()["attempts"]
-
-        paintings = iter(PAINTINGS * 1000)
-
-        def tap_and_look():
-            self.tap(*next(paintings))
-            time.sleep(0.25)
-            return len(self.slot_on_disk().get("read_1_deck_se", {}).get("words", [])) == 4
-
-        walk.wait_for("the reward to be saved", tap_and_look)
+        walk.win_the_gallerys_card(
+            self, lambda: len(self.slot_on_disk().get("read_1_deck_se", {}).get("words", [])) == 4)
         cut_off = Path(self.home, "cut off")
         shutil.copytree(self.saves, cut_off)
         self.assertEqual(json.loads((cut_off / "ss0.json").read_text().rstrip("\0"))["attempts"], at_the_start + 1)
@@ -230,8 +217,14 @@ class Desktop(unittest.TestCase):
         walk.tap_away_from(self, van, walk.ROAD_SIGN)
         walk.settled_screen(self, "road with the new card", unlike=van)
         self.assertEqual(len(self.slot_on_disk()["read_1_deck_se"]["words"]), 4)
+        self.assertEqual(self.cards_on_the_road(), 4, "the road shows the new card")
         self.xdotool("key", "F1")
         game.communicate(timeout=walk.PATIENCE)
+
+    def cards_on_the_road(self):
+        left, right, height = walk.GALLERY_PIPS
+        row = self.rows()[HEIGHT // 2 + height * SCALE]
+        return walk.cards_in_a_line(row[(WIDTH // 2 + left * SCALE) * 3:(WIDTH // 2 + right * SCALE) * 3])
 
     def test_a_second_game_on_the_same_saves_waits_for_the_first(self):
         """Its notice is whole: in Swedish where the locale can write Swedish letters, else in English. The Swedish
@@ -292,19 +285,21 @@ class Desktop(unittest.TestCase):
         for path in self.saves.iterdir():
             self.assertRegex(path.name, r"\A(ud|ss[012]|input_system)\.json(\.previous)?\Z")
 
-    def test_a_slot_that_cannot_be_used_is_set_aside_and_the_game_goes_on_from_its_previous_copy(self):
-        """A file too large to read, and a hand edit that gives a member the wrong type. Each is kept aside untouched,
-        the friends and hats won by the previous copy are in play, and the saves that follow never put the bad file in
-        the previous copy's place."""
+    def test_a_slot_that_is_missing_or_cannot_be_used_goes_on_from_its_previous_copy(self):
+        """A file too large to read, a hand edit that gives a member the wrong type, and a file that is gone, as when a
+        grown-up removed it. Each bad one is kept aside untouched, the friends and hats won by the previous copy are in
+        play, and the saves that follow never put the bad file or the start values in the previous copy's place."""
         self.open_display("-noreset")
         won = [0, 1, 2, 3, 9, 17, 30]
         previous = json.dumps({"attempts": 5, "unlocked": {"char_hats": won}}) + "\0"
-        cases = {"too large": b"{" + b" " * (16 << 20) + b"}", "wrong type": b'{"unlocked": 5, "attempts": 40}\0'}
+        cases = {"too large": b"{" + b" " * (16 << 20) + b"}", "wrong type": b'{"unlocked": 5, "attempts": 40}\0',
+                 "missing": None}
         for case, bad in cases.items():
             with self.subTest(case):
                 shutil.rmtree(self.saves, ignore_errors=True)
                 self.saves.mkdir(parents=True)
-                (self.saves / "ss0.json").write_bytes(bad)
+                if bad is not None:
+                    (self.saves / "ss0.json").write_bytes(bad)
                 (self.saves / "ss0.json.previous").write_text(previous)
                 game = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
                 select = walk.walk_to_the_select(self)
@@ -315,10 +310,13 @@ class Desktop(unittest.TestCase):
                 self.xdotool("key", "F1")
                 _, said = game.communicate(timeout=walk.PATIENCE)
                 self.assertEqual(game.returncode, 0, said)
-                self.assertIn(f"brindlecart: {self.saves}/ss0.json is damaged and is kept as "
-                              f"{self.saves}/ss0.json.damaged\n", said)
-
-                self.assertEqual((self.saves / "ss0.json.damaged").read_bytes(), bad)
+                if bad is None:
+                    self.assertEqual(said, f"brindlecart: {self.saves}/ss0.json is missing, so the game goes on from "
+                                           f"its previous copy, {self.saves}/ss0.json.previous\n")
+                else:
+                    self.assertIn(f"brindlecart: {self.saves}/ss0.json is damaged and is kept as "
+                                  f"{self.saves}/ss0.json.damaged\n", said)
+                    self.assertEqual((self.saves / "ss0.json.damaged").read_bytes(), bad)
                 self.assertEqual(self.slot_on_disk()["unlocked"]["char_hats"], won)
                 kept = json.loads((self.saves / "ss0.json.previous").read_text().rstrip("\0"))
                 self.assertEqual((kept["attempts"], kept["unlocked"]["char_hats"]), (5, won))
@@ -433,6 +431,99 @@ class Desktop(unittest.TestCase):
         self.saving_fails_and_goes_on(mounts, lambda: mounts.run("mount", "-o", "remount,bind,ro", self.saves),
                                       lambda: mounts.run("mount", "-o", "remount,bind,rw", self.saves),
                                       "Read-only file system")
+
+    def close_settings(self):
+        """Closing them saves the settings, and with them each file whose last save met a trouble."""
+        self.xdotool("key", "Escape")
+        walk.wait_for("the game to go on", lambda: walk.mean(self.glance()) > 60)
+        time.sleep(1)
+
+    def into_the_level(self, *command):
+        """Starts the game and plays until the level's start has saved, or tried to."""
+        self.open_display()
+        game = self.start([*command, BUILD / "brindlecart"], stderr=subprocess.PIPE)
+        walk.start_the_level(self, walk.walk_to_the_select(self))
+        return game
+
+    def quit(self, game):
+        """Gives what the game said."""
+        self.xdotool("key", "F1")
+        _, said = game.communicate(timeout=walk.PATIENCE)
+        self.assertEqual(game.returncode, 0, said)
+        return said
+
+    def test_a_save_folder_that_could_not_be_made_at_the_start_is_made_and_taken_by_a_later_save(self):
+        """A file lies where the folder is to be made. Once a grown-up has taken it away, the next save makes the
+        folder, saves each file there, and holds it against a second game."""
+        self.saves.parent.mkdir(parents=True)
+        self.saves.write_text("in the way")
+        game = self.into_the_level()
+        walk.wait_for("the mark on the cog", self.cog_is_marked)
+        self.open_settings()
+        self.assertTrue(self.says_why_above_the_rows())
+        self.keep_screenshot("says why")
+
+        self.saves.unlink()
+        self.close_settings()
+        names = {"ud.json", "input_system.json", "ss0.json", "ss1.json", "ss2.json"}
+        walk.wait_for("the files in the new folder", lambda: {path.name for path in self.saves.iterdir()} == names)
+        self.assertEqual(self.slot_on_disk()["attempts"], 1, "the level's start, saved at last")
+        walk.wait_for("the mark to go", lambda: not self.cog_is_marked())
+
+        second = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
+        self.assertTrue(select.select([second.stderr], [], [], walk.PATIENCE)[0], "the second says nothing")
+        self.assertIn("the game is already running with the progress in", second.stderr.readline())
+        second.kill()
+        second.communicate(timeout=walk.PATIENCE)
+        said = self.quit(game).splitlines()
+        self.assertTrue(said)
+        self.assertEqual(said[0], f"brindlecart: cannot keep other copies of the game away from {self.saves}: "
+                                  f"Not a directory")
+        for line in said[1:]:
+            self.assertRegex(line, rf"\Abrindlecart: cannot save {self.saves}/.*: Not a directory\Z")
+
+    def test_a_slot_damaged_with_its_previous_copy_starts_anew_and_the_settings_say_so_all_along(self):
+        self.saves.mkdir(parents=True)
+        (self.saves / "ss0.json").write_text('{"unlocked": 5, "attempts": 40}\0')
+        (self.saves / "ss0.json.previous").write_text('{"attempts": 39')
+        game = self.into_the_level()
+        self.assertEqual(self.slot_on_disk()["attempts"], 1, "a slot that starts anew")
+        walk.wait_for("the mark on the cog", self.cog_is_marked)
+        self.open_settings()
+        self.assertTrue(self.says_why_above_the_rows())
+        self.keep_screenshot("says why")
+        self.close_settings()
+        time.sleep(1)
+        self.assertTrue(self.cog_is_marked(), "the saves that got through since do not take it away")
+        said = self.quit(game)
+        self.assertEqual((self.saves / "ss0.json.damaged").read_text(), '{"unlocked": 5, "attempts": 40}\0')
+        self.assertEqual((self.saves / "ss0.json.previous.damaged").read_text(), '{"attempts": 39')
+        self.assertIn(f"{self.saves}/ss0.json.previous is damaged and is kept as "
+                      f"{self.saves}/ss0.json.previous.damaged\n", said)
+
+    def test_a_trouble_that_one_file_met_stays_while_another_saves(self):
+        """The slot's file is a mount point, which no save can rename a new file onto, while the settings beside it
+        save. The mark stays until the slot has saved, which the next save of the settings tries again."""
+        mounts = PrivateMounts(self)
+        self.saves.mkdir(parents=True)
+        (self.saves / "ss0.json").write_text("{}\0")
+        mounts.run("mount", "--bind", self.saves / "ss0.json", self.saves / "ss0.json")
+        game = self.into_the_level(*mounts.inside())
+        walk.wait_for("the mark on the cog", self.cog_is_marked)
+        settings_saved = (self.saves / "ud.json").stat().st_mtime_ns
+        self.open_settings()
+        self.close_settings()
+        self.assertGreater((self.saves / "ud.json").stat().st_mtime_ns, settings_saved, "the settings saved")
+        self.assertTrue(self.cog_is_marked(), "the slot did not")
+        self.keep_screenshot("still marked")
+
+        mounts.run("umount", self.saves / "ss0.json")
+        self.open_settings()
+        self.close_settings()
+        walk.wait_for("the mark to go", lambda: not self.cog_is_marked())
+        self.assertEqual(self.slot_on_disk()["attempts"], 1, "the level's start, saved at last")
+        for line in self.quit(game).splitlines():
+            self.assertRegex(line, rf"\Abrindlecart: cannot save {self.saves}/ss0.json: Device or resource busy\Z")
 
     def test_the_language_and_the_save_folder_follow_the_surroundings(self):
         """This machine has no locale but C installed, which the game needs not: it reads the settings' names."""

@@ -4,6 +4,7 @@ A `player` has three methods: `glance()` gives the colours of a coarse grid over
 `tap(x, y)` takes game pixels from the middle of the view, and `keep_screenshot(name)` is for people to look at.
 """
 
+import itertools
 import time
 from statistics import fmean as mean
 
@@ -13,7 +14,13 @@ REST = 1  # seconds in which a screen at rest neither fades nor glides
 
 ROAD_SIGN = (200, -40)  # beside the level cards, should a second tap come after the glide
 FIRST_LEVEL_CARD = (-128, 0)
+GALLERY_CARD = (-64, 0)  # the first of the reading folder's two level cards
 PLAY_BUTTON = (176, 100)
+PAINTINGS = [(-61, 0), (9, 0), (79, 0)]  # where each wall's three hang, once the hero has stopped before it
+SLOT_AT_THE_READING_FOLDER = '{"level_folder_num": 2}\0'  # a slot whose road shows the gallery's card
+# A line through the pips under the gallery's card on the road, one pip for each card that its deck may hold: where it
+# starts, where it ends, and its height.
+GALLERY_PIPS = (-114, -14, 78)
 FINGER_STEP = 0.05  # seconds between one finger's events, a few frames
 
 
@@ -93,11 +100,11 @@ def walk_to_the_van(player):
     return settled_screen(player, "van", unlike=logo)
 
 
-def walk_to_the_select(player):
+def walk_to_the_select(player, card=FIRST_LEVEL_CARD):
     van = walk_to_the_van(player)
     tap_away_from(player, van, ROAD_SIGN)
     road = settled_screen(player, "road", unlike=van)
-    tap_away_from(player, road, FIRST_LEVEL_CARD)
+    tap_away_from(player, road, card)
     return settled_screen(player, "select", unlike=road)
 
 
@@ -111,6 +118,26 @@ def start_the_level(player, select):
     wait_for("the level", look_for_a_second)
     time.sleep(1)
     player.keep_screenshot("level")
+
+
+def win_the_gallerys_card(player, is_saved):
+    """In the gallery, taps the paintings in turn until one of them is the named one and `is_saved()` tells that its
+    reward, a card for the deck, has been saved."""
+    paintings = itertools.cycle(PAINTINGS)
+
+    def tap_and_look():
+        player.tap(*next(paintings))
+        time.sleep(0.25)
+        return is_saved()
+
+    wait_for("the reward to be saved", tap_and_look)
+
+
+def cards_in_a_line(pixels):
+    """The cards of the gallery's deck, from the red, green and blue along its `GALLERY_PIPS`. The pip of a card is pink
+    round a white star, which have as much blue as green; the empty pips and the gaps between have some 30 less."""
+    pink_or_white = "".join("x" if blue > green - 8 else " " for green, blue in zip(pixels[1::3], pixels[2::3]))
+    return sum(len(pip) > 3 for pip in pink_or_white.split())  # a speck of grain is no pip
 
 
 class Fingers:

@@ -1,3 +1,4 @@
+#include "engine/graphics/text.h"
 #include "generated/sprites.h"
 #include "hub/hub_fixture.h"
 #include "hub/menu_main.h"
@@ -5,6 +6,8 @@
 #include "runtime/overlay/control.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace brindlecart {
 namespace {
@@ -15,6 +18,8 @@ namespace {
 struct troubled_saves final : save_area {
     stored_file read(std::string_view name) override
     {
+        if (refuses_reads)
+            return {stored_file::status::refused};
         if (name != slot_in_play || !lies_in_the_file(left_alone_as))
             return kept.read(name);
         return {left_alone_as == save_problem::unreachable ? stored_file::status::unreachable
@@ -22,9 +27,15 @@ struct troubled_saves final : save_area {
     }
     write_problem write(std::string_view name, std::string_view bytes) override
     {
-        return refusal == write_problem::none ? kept.write(name, bytes) : refusal;
+        const bool refused = refusal != write_problem::none && (only_for.empty() || name == only_for);
+        return refused ? refusal : kept.write(name, bytes);
     }
-    bool set_aside(std::string_view name) override { return name != slot_in_play && kept.set_aside(name); }
+    std::string place() const override { return "/home/robin/.local/share/brindlecart"; }
+    std::optional<std::string> set_aside(std::string_view name) override
+    {
+        const bool stuck = name == slot_in_play && left_alone_as == save_problem::unreadable;
+        return stuck ? std::nullopt : kept.set_aside(name);
+    }
 
     /// A file's own problem counts only from the game's start, as it is met when the files are read.
     void meet(save_problem problem)
@@ -41,6 +52,8 @@ struct troubled_saves final : save_area {
     static constexpr std::string_view slot_in_play = "ss0.json";
     memory_save_area kept;
     write_problem refusal = write_problem::none;
+    std::string only_for; ///< the one file whose writes meet the refusal, where not all do
+    bool refuses_reads = false;
     save_problem left_alone_as = save_problem::none;
 };
 
@@ -110,15 +123,113 @@ TEST(saving_trouble, the_settings_say_why_in_the_language_and_the_line_goes_with
         saves.meet(save_problem::none);
         close_settings(rig);
         EXPECT_TRUE(saves.kept.files.contains("ud.json"));
-        if (lies_in_the_file(problem)) {
+        if (lies_in_the_file(problem) || problem == save_problem::superseded) {
             rig.g.progress.save_to_slot();
             rig.step();
-            EXPECT_TRUE(cog_is_marked(rig)) << "the game never saves over that file, so it stays in sight";
+            EXPECT_TRUE(cog_is_marked(rig)) << "the files that met it are never saved, so it stays in sight";
             continue;
         }
         EXPECT_FALSE(cog_is_marked(rig));
         open_settings(rig);
         EXPECT_EQ(settings(rig).trouble_line(), "");
+    }
+}
+
+TEST(saving_trouble, the_line_names_the_folder_the_settings_or_what_was_lost)
+{
+    const auto damaged = [](troubled_saves& saves, std::string name) {
+        saves.kept.files[name] = saves.kept.files[name + ".previous"] = "{";
+    };
+    const struct {
+        os_kind os;
+        std::function<void(troubled_saves&)> set_up;
+        std::string_view english, swedish;
+    } cases[]{
+        {os_kind::linux, [](troubled_saves& saves) { saves.refuses_reads = true; },
+         "Progress is not saved: its folder cannot be read.", "Framstegen sparas inte: det går inte att läsa mappen."},
+        {os_kind::browser, [](troubled_saves& saves) { saves.refuses_reads = true; },
+         "Progress is not saved: the browser will not store it", "webbläsaren låter inte spelet spara"},
+        {os_kind::linux, [](troubled_saves& saves) { saves.refusal = write_problem::superseded; },
+         "Progress is not saved: another copy of the game has saved in its folder.",
+         "ett annat fönster med spelet har sparat i mappen"},
+        {os_kind::linux,
+         [](troubled_saves& saves) {
+             saves.refusal = write_problem::no_space;
+             saves.only_for = "ud.json";
+         },
+         "The settings are not saved: the disk is full.", "Inställningarna sparas inte: disken är full."},
+        {os_kind::linux, [&](troubled_saves& saves) { damaged(saves, "ss0.json"); },
+         "Play starts anew: the damaged file is kept as ss0.json.damaged.",
+         "Spelet börjar om: den skadade filen finns kvar som ss0.json.damaged."},
+        {os_kind::browser, [&](troubled_saves& saves) { damaged(saves, "ud.json"); },
+         "The settings start anew: the damaged file is kept as ud.json.damaged.",
+         "Inställningarna börjar om: den skadade filen finns kvar som ud.json.damaged."},
+    };
+    for (const auto& [os, set_up, english, swedish] : cases) {
+        SCOPED_TRACE(english);
+        troubled_saves saves;
+        set_up(saves);
+        game_rig rig({.os = os, .saves = &saves});
+        visit_hub(rig);
+        EXPECT_TRUE(cog_is_marked(rig));
+        open_settings(rig);
+        EXPECT_THAT(settings(rig).trouble_line(), testing::HasSubstr(english));
+        step_setting(rig, setting_row::language, -1);
+        EXPECT_THAT(settings(rig).trouble_line(), testing::HasSubstr(swedish));
+    }
+}
+
+/// What the README says of the line: one line on a desktop's full screen and on a tablet, and two at most in the
+/// smallest views, of every kind of trouble and in every language.
+TEST(saving_trouble, the_line_is_one_line_on_a_desktop_and_a_tablet)
+{
+    const auto damaged = [](troubled_saves& saves) { saves.kept.files["ss0.json"] = "{"; };
+    const std::function<void(troubled_saves&)> troubles[]{
+        [](troubled_saves& saves) { saves.meet(save_problem::no_space); },
+        [](troubled_saves& saves) { saves.meet(save_problem::not_writable); },
+        [](troubled_saves& saves) { saves.meet(save_problem::superseded); },
+        [](troubled_saves& saves) { saves.meet(save_problem::unreadable); },
+        [](troubled_saves& saves) { saves.meet(save_problem::unreachable); },
+        [](troubled_saves& saves) { saves.refuses_reads = true; },
+        [&](troubled_saves& saves) {
+            damaged(saves);
+            saves.kept.files["ss0.json.previous"] = saves.kept.files["ss0.json.damaged"] = "{";
+        },
+        [](troubled_saves& saves) {
+            saves.refusal = write_problem::not_writable;
+            saves.only_for = "ud.json";
+        },
+    };
+    const struct {
+        os_kind os;
+        extent display;
+        vec2 view; ///< where it is not the one that the display gives
+        int most_lines;
+    } screens[]{{os_kind::linux, {1920, 1080}, {}, 1},
+                {os_kind::android, {1024, 768}, {}, 1},
+                {os_kind::browser, {1024, 768}, {}, 1},
+                {os_kind::android, {480, 270}, {}, 2},
+                {os_kind::browser, {480, 270}, {480, 270}, 2}};
+    for (const auto& [os, display, view, most_lines] : screens) {
+        for (const auto& set_up : troubles) {
+            troubled_saves saves;
+            set_up(saves);
+            game_rig rig({.os = os, .display = display, .saves = &saves});
+            if (view.x > 0) {
+                rig.enter(room::logos);
+                rig.g.view.cam_width = view.x;
+                rig.g.view.cam_height = view.y;
+            }
+            visit_hub(rig);
+            open_settings(rig);
+            for (int language = 0; language < 3; ++language) {
+                step_setting(rig, setting_row::language);
+                const std::string line = settings(rig).trouble_line();
+                const settings_screen::trouble_layout layout = settings(rig).lay_out_trouble(line);
+                const double one_line = measure_text(all_sprites(), "A", {.font = layout.style.font}).y;
+                EXPECT_LE(std::lround(layout.area.height() / one_line), most_lines) << display.width << " " << line;
+            }
+        }
     }
 }
 
@@ -170,9 +281,13 @@ class trouble_line_room : public testing::TestWithParam<vec2> {};
 TEST_P(trouble_line_room, leaves_every_control_clear)
 {
     for (const os_kind os : {os_kind::linux, os_kind::browser}) {
-        for (const save_problem left_alone : {save_problem::unreadable, save_problem::unreachable}) {
+        for (const save_problem left_alone :
+             {save_problem::unreadable, save_problem::unreachable, save_problem::refused, save_problem::started_anew}) {
             troubled_saves saves;
             saves.meet(left_alone);
+            saves.refuses_reads = left_alone == save_problem::refused;
+            if (left_alone == save_problem::started_anew)
+                saves.kept.files["ss0.json.previous"] = saves.kept.files["ss0.json.previous.damaged"] = "{";
             game_rig rig({.os = os, .saves = &saves});
             rig.enter(room::logos);
             rig.g.view.cam_width = GetParam().x;

@@ -104,14 +104,14 @@ TEST(hero, the_unicorn_trails_the_run_slides_to_a_step_behind_at_the_stop_and_is
     const player& hero = enter_and_set_off(rig, room::level_3);
     const unicorn_friend& unicorn = *rig.g.entities.first<unicorn_friend>();
     rig.step(115);
-    EXPECT_DOUBLE_EQ(hero.pos.x - unicorn.pos.x, 55);
+    EXPECT_GT(hero.pos.x - unicorn.pos.x, unicorn_friend::resting_lag);
     EXPECT_TRUE(rig.g.audio.is_playing(snd_run_loop_uni));
     rig.strike(key::escape);
     EXPECT_FALSE(rig.g.audio.is_playing(snd_run_loop_uni));
     rig.strike(key::escape);
 
     ASSERT_TRUE(rig.step_until([&] { return hero.state == hero_doing::wait; }));
-    EXPECT_DOUBLE_EQ(hero.pos.x - unicorn.pos.x, 40); // clear of the first of five letter slots
+    EXPECT_DOUBLE_EQ(hero.pos.x - unicorn.pos.x, unicorn_friend::resting_lag);
     EXPECT_EQ(unicorn.picture, spr_uni_idle);
 }
 

@@ -2,7 +2,6 @@
 
 import math
 from dataclasses import dataclass
-from itertools import repeat
 
 from characters import face
 from characters.heroes import grid
@@ -87,7 +86,7 @@ def head(gait):
             transform(face.mouth(gait.mouth), at=(15, 7.4), scale=0.85)]
 
 
-def unicorn(gait, forward):
+def unicorn(gait):
     trunk = ["M-8 -12Q2 -10 8 -13L11 -27L24 -23C22 -12 25 -4 20 5C16 13 4 12.5 -8 12C-27 13 -27 -13 -8 -12Z"]
     flank = [star(-11, -2, 4.6, 2.2, GOLD), dots([(-4.5, -5), (-16.5, 3)], 1.1, RAINBOW[4]),
              dots([(-5, 2)], 1, RAINBOW[0])]
@@ -95,17 +94,17 @@ def unicorn(gait, forward):
     body = [tail(gait.wind), leg(-9, gait.hind[0], 0.14), leg(15, gait.fore[0], 0.14), leg(-14, gait.hind[1], 0.04),
             leg(10, gait.fore[1], 0.04), form(trunk, COAT, flank, depth=3, shade=0.1),
             hinged(*crown, gait.nod, mane(gait.wind), head(gait))]
-    return hinged(forward, gait.drop - 29, gait.pitch, body)
+    return hinged(0, gait.drop - 29, gait.pitch, body)
 
 
-# The hero would hide its face. So it stands a little forward, runs a little back, and slides from the one to the other.
-SHEETS = {"spr_uni_idle": (IDLE, repeat(9)), "spr_uni_run": (RUN, repeat(-5)), "spr_uni_slide": (SLIDE, (-4, 0, 4, 8)),
-          "prop_uni_jump": (JUMP, repeat(0))}
+# Every pose stands on the same spot, so that a change of pose never moves the unicorn: how far it keeps behind the
+# hero is the game's to say.
+SHEETS = {"spr_uni_idle": IDLE, "spr_uni_run": RUN, "spr_uni_slide": SLIDE, "prop_uni_jump": JUMP}
 
 
 def sprites():
-    for name, (gaits, forward) in SHEETS.items():
-        yield Sprite(name, "uni_road", (126, 102), list(map(unicorn, gaits, forward)), origin=(60, 96),
+    for name, gaits in SHEETS.items():
+        yield Sprite(name, "uni_road", (126, 102), [unicorn(gait) for gait in gaits], origin=(60, 96),
                      mask=(-24, -70, 46, 0))
 
 

@@ -77,7 +77,7 @@ def cave(case=str):
 
 
 def sky(case=str):
-    steed = transform(unicorn.unicorn(unicorn.RUN[1], 0), at=(10, 38), scale=0.62)
+    steed = transform(unicorn.unicorn(unicorn.RUN[1]), at=(10, 38), scale=0.62)
     return [sky_scenery(), steed, hero(PENGUIN, "happy", -31, 38, 0.56), tiles(case("GHI"), -35, -28)]
 
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -95,6 +96,7 @@ folder_save_area::folder_save_area(std::string save_folder, file_operations oper
 {
     std::error_code reported_by_the_first_write;
     std::filesystem::create_directories(folder, reported_by_the_first_write);
+    was_there_at_start = std::filesystem::is_directory(folder, reported_by_the_first_write);
 }
 
 folder_save_area::~folder_save_area()
@@ -105,6 +107,7 @@ folder_save_area::~folder_save_area()
 
 int folder_save_area::claim(bool wait)
 {
+    wants_lock = true;
     if (lock < 0)
         lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lock < 0)
@@ -115,6 +118,7 @@ int folder_save_area::claim(bool wait)
     while (result != 0 && errno == EINTR);
     if (result != 0)
         return errno;
+    holds_lock = true;
 
     std::error_code ignored;
     std::vector<std::filesystem::path> left_behind;
@@ -138,6 +142,12 @@ stored_file folder_save_area::read(std::string_view name)
     // and its writes tell what is wrong.
     if ((error == ENOENT || error == ENOTDIR) && !exists(path))
         return {stored_file::status::missing};
+    // Where the way into the folder is shut, no file in it can be looked at, and the folder is what to name.
+    if (struct stat status; ::lstat(path.c_str(), &status) != 0 && errno == EACCES) {
+        if (!std::exchange(told_of_refusal, true))
+            report("look into the save folder", folder, EACCES);
+        return {stored_file::status::refused};
+    }
     if (is_unreachable_link(path)) {
         report("reach, and will not save over,", path, error);
         return {stored_file::status::unreachable};
@@ -148,6 +158,8 @@ stored_file folder_save_area::read(std::string_view name)
 
 write_problem folder_save_area::write(std::string_view name, std::string_view bytes)
 {
+    if (const write_problem problem = make_ready(); problem != write_problem::none)
+        return problem;
     const std::string path = path_of(name);
     std::string temporary;
     int error = write_temporary(path, bytes, temporary);
@@ -163,17 +175,50 @@ write_problem folder_save_area::write(std::string_view name, std::string_view by
     return write_problem::none;
 }
 
-bool folder_save_area::set_aside(std::string_view name)
+std::optional<std::string> folder_save_area::set_aside(std::string_view name)
 {
     const std::string path = path_of(name);
     const std::string aside = name_for_damaged(path, exists);
     if (const int error = error_of(calls.rename(path.c_str(), aside.c_str()))) {
         report("set aside, and will not save over, the damaged", path, error);
-        return false;
+        return std::nullopt;
     }
     std::fprintf(stderr, "brindlecart: %s is damaged and is kept as %s\n", path.c_str(), aside.c_str());
     flush();
-    return true;
+    return aside.substr(folder.size() + 1);
+}
+
+/// A folder that could not be made at the start, as where a file lay in its place or the home was read-only for a
+/// while, is made by the first save that can make it, and taken then. Where another game has taken it or saved in it
+/// since, this one never saves there, so as not to write its stale progress over what was won there.
+write_problem folder_save_area::make_ready()
+{
+    if (is_outdated)
+        return write_problem::superseded;
+    std::error_code told_by_the_write;
+    std::filesystem::create_directories(folder, told_by_the_write);
+    if (!wants_lock || holds_lock)
+        return write_problem::none;
+    const int error = claim(false);
+    is_outdated = error == EWOULDBLOCK || (error == 0 && !was_there_at_start && holds_anything());
+    if (!is_outdated)
+        return write_problem::none;
+    if (holds_lock) {
+        ::close(std::exchange(lock, -1));
+        holds_lock = false;
+    }
+    std::fprintf(stderr,
+                 "brindlecart: another copy of the game has saved in %s since this one started, so this one saves "
+                 "nothing more there\n",
+                 folder.c_str());
+    return write_problem::superseded;
+}
+
+bool folder_save_area::holds_anything() const
+{
+    std::error_code error;
+    const std::filesystem::directory_iterator first(folder, error);
+    return error || first != std::filesystem::directory_iterator();
 }
 
 /// Some file systems cannot sync a folder. The file is whole either way, so that is no failure.

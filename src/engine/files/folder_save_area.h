@@ -19,8 +19,9 @@ struct file_operations {
     static file_operations posix();
 };
 
-/// The player's files in a folder, which is made if it is missing. Each write goes through a temporary file of its
-/// own, which is made afresh and never opened through a link that is already there.
+/// The player's files in a folder, which is made if it is missing, at the start or else by the first write that can
+/// make it. Each write goes through a temporary file of its own, which is made afresh and never opened through a link
+/// that is already there.
 class folder_save_area : public save_area {
 public:
     explicit folder_save_area(std::string save_folder, file_operations operations = file_operations::posix());
@@ -30,16 +31,22 @@ public:
 
     /// Takes the folder for this game alone until this object is gone, and clears away what a write cut short left
     /// there. Gives 0 or the system's error number: EWOULDBLOCK while another game holds it, unless `wait`, which
-    /// waits for that one to let go.
+    /// waits for that one to let go. Where it fails, each write tries again first.
     int claim(bool wait);
 
     const std::string& path() const { return folder; }
 
     stored_file read(std::string_view name) override;
     write_problem write(std::string_view name, std::string_view bytes) override;
-    bool set_aside(std::string_view name) override;
+    std::optional<std::string> set_aside(std::string_view name) override;
+    std::string place() const override { return folder; }
 
 private:
+    /// Makes the folder where it is missing, and takes it where that was wanted and has not been done yet.
+    write_problem make_ready();
+    /// Whether the folder holds anything, or cannot be looked into to tell.
+    bool holds_anything() const;
+
     /// Makes a rename last through a power cut.
     void flush();
 
@@ -56,6 +63,12 @@ private:
     std::string folder;
     file_operations calls;
     int lock = -1;
+    bool wants_lock = false;
+    bool holds_lock = false;
+    /// Where the folder was not there at the start, what another game has put in it since is not to be saved over.
+    bool was_there_at_start = false;
+    bool is_outdated = false;
+    bool told_of_refusal = false;
     unsigned long temporaries_made = 0;
 };
 

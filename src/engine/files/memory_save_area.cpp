@@ -14,13 +14,13 @@ write_problem memory_save_area::write(std::string_view name, std::string_view by
     return write_problem::none;
 }
 
-bool memory_save_area::set_aside(std::string_view name)
+std::optional<std::string> memory_save_area::set_aside(std::string_view name)
 {
     auto file = files.extract(std::string(name));
     if (!file)
-        return false;
+        return std::nullopt;
     file.key() = name_for_damaged(name, [this](const std::string& other) { return files.contains(other); });
-    return files.insert(std::move(file)).inserted;
+    return files.insert(std::move(file)).position->first;
 }
 
 } // namespace brindlecart

@@ -11,7 +11,7 @@ class memory_save_area final : public save_area {
 public:
     stored_file read(std::string_view name) override;
     write_problem write(std::string_view name, std::string_view bytes) override;
-    bool set_aside(std::string_view name) override;
+    std::optional<std::string> set_aside(std::string_view name) override;
 
     std::map<std::string, std::string, std::less<>> files;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,8 +35,12 @@ public:
     /// Gives `write_problem::none`, or why nothing was written.
     virtual write_problem write(std::string_view name, std::string_view bytes) = 0;
 
-    /// Renames the file to NAME.damaged, or to a numbered name where that is taken, and says so.
-    virtual bool set_aside(std::string_view name) = 0;
+    /// Renames the file to NAME.damaged, or to a numbered name where that is taken, says so, and gives that name.
+    /// None where the file could not be moved.
+    virtual std::optional<std::string> set_aside(std::string_view name) = 0;
+
+    /// Where the files lie, as a grown-up would look for them; empty where there is no such place to name.
+    virtual std::string place() const { return {}; }
 
 protected:
     template <class Predicate>

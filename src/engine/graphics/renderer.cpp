@@ -35,6 +35,7 @@ struct renderer::parts {
     gl::post_chain chain{device};
     gl::render_target game_picture;
     extent window;
+    bool drawn = false;
 };
 
 renderer::renderer(const shipped_files& files) : self(std::make_unique<parts>(files)) {}
@@ -53,6 +54,7 @@ void renderer::render(const frame_picture& picture, extent window)
     const gl::destination screen = gl::destination::window(window);
     self->art.keep(picture.art, density_for(size.width, picture.view),
                    density_for(picture.screen_area.width(), picture.view));
+    self->drawn = true;
     for (const shader* wanted : picture.art.shaders)
         self->painter.try_out(*wanted);
 
@@ -73,6 +75,11 @@ void renderer::render(const frame_picture& picture, extent window)
 bool renderer::waits_for_art() const
 {
     return self->art.waits();
+}
+
+int renderer::art_density() const
+{
+    return self->drawn ? self->art.picture_density() : 0;
 }
 
 image renderer::read_pixels() const

@@ -39,6 +39,9 @@ public:
     /// The system's language as a two-letter code, or "en-us" for US English, the one region that the game tells
     /// apart.
     virtual std::string language() const = 0;
+    /// The game's language as a two-letter code, once the game has read its settings and whenever it changes, for
+    /// the machine's own words beside the game.
+    virtual void use_language(std::string_view /*code*/) {}
     virtual date_and_time now() const = 0;
     /// A page that cannot be opened is no reason to stop playing.
     virtual void open_page(std::string_view address) = 0;

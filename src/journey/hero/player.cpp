@@ -214,8 +214,13 @@ void show_player(game& g)
     set_shown(g, true);
     for (player& hero : g.entities.all<player>())
         hero.reappear();
+    // The film that hands the pair back has its unicorn where the live one comes back, in the same step.
+    const cutscene* playing = g.entities.first<cutscene>();
+    const track_pose* film_unicorn = playing != nullptr ? playing->pose_of(cutscene::unicorn_track) : nullptr;
+    const player* hero = g.entities.first<player>();
     for (unicorn_friend& unicorn : g.entities.all<unicorn_friend>())
-        unicorn.frame = 1;
+        if (film_unicorn != nullptr && hero != nullptr)
+            unicorn.take_over_from(*film_unicorn, *hero);
 }
 
 void hide_player(game& g)

@@ -1,5 +1,6 @@
 #include "journey/hero/unicorn_friend.h"
 
+#include "engine/timeline/timeline.h"
 #include "generated/sprites.h"
 #include "journey/hero/player.h"
 #include "runtime/sounds.h"
@@ -29,10 +30,16 @@ void unicorn_friend::end_frame()
         keep_up_with(*hero);
 }
 
+void unicorn_friend::take_over_from(const track_pose& film_unicorn, const player& hero)
+{
+    frame = film_unicorn.frame;
+    uni_x_offset = hero.pos.x - film_unicorn.at.x;
+    pos.x = film_unicorn.at.x;
+}
+
 void unicorn_friend::keep_up_with(const player& hero)
 {
-    constexpr double longest_lag = 55;
-    constexpr double resting_lag = 40; // a step behind, so that its head stays clear of the first of five letter slots
+    constexpr double longest_lag = resting_lag + 6;
     if (hero.state == hero_doing::run) {
         picture = spr_uni_run;
         approach(uni_x_offset, longest_lag, 0.5 * g.clock.gs);

@@ -18,6 +18,7 @@ public:
 
     const render_statistics& statistics() const { return drawing.statistics(); }
     bool waits_for_art() const { return drawing.waits_for_art(); }
+    int art_density() const { return drawing.art_density(); }
 
 private:
     class context;

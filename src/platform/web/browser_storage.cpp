@@ -2,6 +2,7 @@
 
 #include "platform/web/page.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace brindlecart::web {
@@ -9,8 +10,10 @@ namespace brindlecart::web {
 stored_file browser_storage::read_unseen(const std::string& key) const
 {
     const int size = storage_read(key.c_str(), nullptr, 0);
+    if (size == storage_missing)
+        return {stored_file::status::missing};
     if (size < 0)
-        return {size == storage_missing ? stored_file::status::missing : stored_file::status::damaged};
+        return {stored_file::status::refused};
     std::string bytes(std::size_t(size), '\0');
     storage_read(key.c_str(), bytes.data(), bytes.size());
     return {stored_file::status::read, bytes};
@@ -20,33 +23,50 @@ stored_file browser_storage::read(std::string_view name)
 {
     const std::string key(name);
     stored_file file = read_unseen(key);
-    if (file.state != stored_file::status::damaged)
+    if (file.state != stored_file::status::refused)
         seen.insert_or_assign(key, file.state == stored_file::status::read ? std::optional(file.bytes) : std::nullopt);
     return file;
 }
 
+/// Storage that refuses to be read tells nothing either way.
+bool browser_storage::another_tab_has_saved() const
+{
+    return std::any_of(seen.begin(), seen.end(), [this](const auto& name_and_bytes) {
+        const std::optional<std::string>& last = name_and_bytes.second;
+        const stored_file now = read_unseen(name_and_bytes.first);
+        if (now.state == stored_file::status::refused)
+            return false;
+        return now.state == stored_file::status::read ? now.bytes != last : last.has_value();
+    });
+}
+
+void browser_storage::stop_saving(const char* because)
+{
+    has_been_outdated = true;
+    std::fprintf(stderr,
+                 "brindlecart: the game is open in another tab, which %s; this tab saves nothing more, so as "
+                 "not to write over what was won there\n",
+                 because);
+    page_show_notice("otherTab");
+}
+
 write_problem browser_storage::write(std::string_view name, std::string_view bytes)
 {
-    const std::string key(name);
-    if (const auto last = seen.find(key); last != seen.end() && !has_been_outdated) {
-        const stored_file now = read_unseen(key);
-        has_been_outdated =
-            now.state == stored_file::status::read ? now.bytes != last->second : last->second.has_value();
-        if (has_been_outdated) {
-            std::fprintf(stderr, "brindlecart: the game is open in another tab, which has saved since; this tab "
-                                 "saves nothing more, so as not to write over what was won there\n");
-            page_show_notice("otherTab");
-        }
-    }
+    if (!has_been_outdated && !page_holds_the_game())
+        stop_saving("has taken the game");
+    else if (!has_been_outdated && another_tab_has_saved())
+        stop_saving("has saved since");
     if (has_been_outdated)
         return write_problem::superseded;
+
+    const std::string key(name);
     if (const int result = storage_write(key.c_str(), bytes.data(), bytes.size()); result != storage_saved)
         return result == storage_full ? write_problem::no_space : write_problem::not_writable;
     seen.insert_or_assign(key, std::string(bytes));
     return write_problem::none;
 }
 
-bool browser_storage::set_aside(std::string_view name)
+std::optional<std::string> browser_storage::set_aside(std::string_view name)
 {
     const std::string key(name);
     const std::string spare_name =
@@ -54,11 +74,11 @@ bool browser_storage::set_aside(std::string_view name)
 
     const stored_file damaged = read(key);
     if (damaged.state != stored_file::status::read || write(spare_name, damaged.bytes) != write_problem::none)
-        return false;
+        return std::nullopt;
     storage_remove(key.c_str());
     seen.insert_or_assign(key, std::nullopt);
     std::fprintf(stderr, "brindlecart: %s is damaged and is kept as %s\n", key.c_str(), spare_name.c_str());
-    return true;
+    return spare_name;
 }
 
 } // namespace brindlecart::web

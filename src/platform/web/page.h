@@ -16,10 +16,16 @@ void page_show_notice(const char* kind);
 /// called with `game` once this tab holds it for the rest of its life: at once, or once the tab that has it is
 /// closed, while the page says why this one waits. A browser that cannot hold it starts at once.
 void page_take_the_game(void (*start)(void* game), void* game);
+/// False once another tab has taken the game from this one, which happens only where the browser has no lock for the
+/// game, to a tab that the browser froze for a while or that has given the game up on its way out.
+bool page_holds_the_game();
 void page_show_cursor(bool shown);
 void page_open(const char* address);
-/// Writes the first language that the browser asks for, such as "en-US", cut to `size` bytes with the NUL.
+/// Writes the language that a new game speaks, from the first that the browser asks for: "sv", "en-us" or "en", cut
+/// to `size` bytes with the NUL.
 void page_language(char* code, int size);
+/// The page's own words follow the game's language, a two-letter code.
+void page_use_language(const char* code);
 
 /// Browsers allow sound only once the player has touched something. It also stops while the tab is hidden.
 void page_tend_sound();
@@ -28,6 +34,8 @@ void page_stop_sound();
 /// The shipped files come from the site, a few at a time. `name` is a path in the data folder.
 bool page_file_is_here(const char* name);
 void page_send_for_file(const char* name);
+/// The density that the game draws its art at, which the page fetches ahead at. It is told again when it changes.
+void page_draw_art_at(int density);
 
 inline constexpr int storage_missing = -1;
 inline constexpr int storage_refused = -2;

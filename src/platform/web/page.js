@@ -16,6 +16,10 @@ mergeInto(LibraryManager.library, {
     Module["shipment"].sendFor(UTF8ToString(name));
   },
 
+  page_draw_art_at: function (density) {
+    Module["shipment"].drawAt(density);
+  },
+
   page_show_message: function (kind) {
     Module["showMessage"](UTF8ToString(kind));
   },
@@ -33,6 +37,10 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  page_holds_the_game: function () {
+    return Module["holdsTheGame"]();
+  },
+
   page_show_cursor: function (shown) {
     Module["canvas"].style.cursor = shown ? "" : "none";
   },
@@ -42,8 +50,11 @@ mergeInto(LibraryManager.library, {
   },
 
   page_language: function (code, size) {
-    var languages = navigator.languages || [];
-    stringToUTF8(languages[0] || navigator.language || "", code, size);
+    stringToUTF8(Module["newGameLanguage"](), code, size);
+  },
+
+  page_use_language: function (code) {
+    Module["useLanguage"](UTF8ToString(code));
   },
 
   page_tend_sound__deps: ["$AL"],

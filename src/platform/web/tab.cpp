@@ -2,11 +2,9 @@
 
 #include "engine/core/error.h"
 #include "platform/local_time.h"
-#include "platform/surroundings.h"
 #include "platform/web/page.h"
 
 #include <array>
-#include <span>
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
@@ -32,12 +30,17 @@ void tab::show_system_cursor(bool shown)
     page_show_cursor(shown);
 }
 
+/// The page decides it, since its own words need it before the game has started.
 std::string tab::language() const
 {
-    std::array<char, 36> asked_for{};
-    page_language(asked_for.data(), int(asked_for.size()));
-    const std::string first = language_of(asked_for.data());
-    return choose_language(std::span(&first, 1));
+    std::array<char, 8> code{};
+    page_language(code.data(), int(code.size()));
+    return code.data();
+}
+
+void tab::use_language(std::string_view code)
+{
+    page_use_language(std::string(code).c_str());
 }
 
 date_and_time tab::now() const

@@ -30,6 +30,7 @@ public:
     void show_system_cursor(bool shown) override;
 
     std::string language() const override;
+    void use_language(std::string_view code) override;
     date_and_time now() const override;
     void open_page(std::string_view address) override;
     void quit() override { open = false; }

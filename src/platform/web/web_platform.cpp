@@ -43,6 +43,8 @@ public:
         game->frame(page.clock.begin_frame(now), input.frame());
         input.begin_next();
         show_the_wait(now);
+        if (const int density = game->art_density(); density != 0 && std::exchange(art_density, density) != density)
+            page_draw_art_at(density);
     }
 
     bool goes_on() const { return page.is_open(); }
@@ -75,6 +77,7 @@ private:
     bool curtain_up = true;
     std::optional<double> waiting_since;
     bool wait_shown = false;
+    int art_density = 0; ///< as last told to the page
 };
 
 /// Runs a step that tells whether the game goes on.

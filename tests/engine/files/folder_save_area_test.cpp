@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace brindlecart {
@@ -218,6 +219,66 @@ TEST_F(save_folder, a_save_folder_that_is_a_file_holds_nothing_and_refuses_write
     EXPECT_EQ(lines_on_stderr([&] { EXPECT_EQ(area.read("ss0.json").state, status::missing); }), 0);
     EXPECT_EQ(lines_on_stderr([&] { EXPECT_EQ(area.write("ss0.json", "progress"), write_problem::not_writable); }), 1);
     EXPECT_EQ(contents(folder), "not a folder");
+}
+
+TEST_F(save_folder, one_that_could_not_be_made_at_the_start_is_made_and_taken_by_a_later_save)
+{
+    fs::remove(folder);
+    std::ofstream(folder) << "in the way";
+    folder_save_area late(folder);
+    EXPECT_NE(late.claim(false), 0);
+    EXPECT_EQ(late.write("ss0.json", "progress"), write_problem::not_writable);
+
+    fs::remove(folder);
+    EXPECT_EQ(late.write("ss0.json", "progress"), write_problem::none);
+    EXPECT_EQ(area.read("ss0.json").bytes, "progress");
+    EXPECT_EQ(folder_save_area(folder).claim(false), EWOULDBLOCK) << "the later save took the folder";
+}
+
+TEST_F(save_folder, one_made_by_another_game_meanwhile_is_never_saved_in)
+{
+    for (const bool other_is_open : {true, false}) {
+        fs::remove_all(folder);
+        std::ofstream(folder) << "in the way";
+        folder_save_area late(folder);
+        late.claim(false);
+        fs::remove(folder);
+        auto other = std::make_unique<folder_save_area>(folder);
+        ASSERT_EQ(other->claim(false), 0);
+        other->write("ss0.json", "the other's progress");
+        if (!other_is_open)
+            other.reset();
+
+        EXPECT_EQ(lines_on_stderr([&] { EXPECT_EQ(late.write("ss0.json", "stale"), write_problem::superseded); }), 1);
+        other.reset();
+        EXPECT_EQ(late.write("ss0.json", "stale"), write_problem::superseded);
+        EXPECT_EQ(area.read("ss0.json").bytes, "the other's progress") << other_is_open;
+    }
+}
+
+TEST_F(save_folder, one_that_cannot_be_looked_into_is_refused_as_a_whole)
+{
+    area.write("ss0.json", "progress");
+    fs::permissions(folder, fs::perms::owner_write);
+    // Root may look into any folder, so where the test runs as root, the game looks as nobody.
+    const auto refused = [this] {
+        folder_save_area shut(folder);
+        return shut.read("ss0.json").state == status::refused && shut.read("ud.json").state == status::refused &&
+               shut.write("ss0.json", "start values") == write_problem::not_writable;
+    };
+    if (geteuid() != 0) {
+        EXPECT_EQ(lines_on_stderr([&] { EXPECT_TRUE(refused()); }), 2) << "told once for the reads";
+    } else {
+        const pid_t child = fork();
+        if (child == 0) {
+            _exit(setgid(65534) == 0 && setuid(65534) == 0 && refused() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(area.read("ss0.json").bytes, "progress");
 }
 
 TEST_F(save_folder, sets_each_damaged_file_aside_under_a_name_of_its_own)

@@ -231,7 +231,8 @@ bool is_black(const image& shot)
 
 TEST(art_on_its_way, keeps_a_scene_black_until_its_art_has_all_arrived_and_draws_later_art_as_it_comes)
 {
-    slow_courier courier({"art/collectibles@1.json", "art/spelling@1.json"});
+    slow_courier courier(
+        {"art/collectibles@1.json", "art/collectibles@3.json", "art/spelling@1.json", "art/spelling@3.json"});
     offscreen_renderer gl{shipped_files(BRINDLECART_DATA_DIR, &courier)};
     const extent window{64, 48};
     frame_picture picture;
@@ -247,7 +248,7 @@ TEST(art_on_its_way, keeps_a_scene_black_until_its_art_has_all_arrived_and_draws
     }
     EXPECT_THAT(courier.sent_for, ElementsAre("art/collectibles@1.json"));
 
-    courier.held_back.erase("art/collectibles@1.json");
+    courier.held_back = {"art/collectibles@3.json", "art/spelling@1.json", "art/spelling@3.json"};
     const image candy = gl.screenshot(picture, window);
     EXPECT_FALSE(gl.waits_for_art());
     EXPECT_FALSE(is_black(candy));
@@ -258,7 +259,7 @@ TEST(art_on_its_way, keeps_a_scene_black_until_its_art_has_all_arrived_and_draws
     EXPECT_EQ(largest_difference(gl.screenshot(picture, window), candy), 0);
     EXPECT_FALSE(gl.waits_for_art());
     EXPECT_THAT(courier.sent_for, ElementsAre("art/collectibles@1.json", "art/spelling@1.json"));
-    courier.held_back.clear();
+    courier.held_back = {"art/collectibles@3.json", "art/spelling@3.json"};
     EXPECT_GT(largest_difference(gl.screenshot(picture, window), candy), 100);
 
     // A sprite of a group that nobody asked for is left out until it has come.
@@ -277,6 +278,46 @@ TEST(art_on_its_way, keeps_a_scene_black_until_its_art_has_all_arrived_and_draws
     EXPECT_TRUE(courier.sent_for.contains("art/collectibles@3.json"));
     picture.world.clear();
     EXPECT_GT(largest_difference(finer, gl.screenshot(picture, window)), 100);
+}
+
+TEST(art_on_its_way, finer_art_stands_in_for_plainer_from_a_scenes_start_and_plainer_for_finer_only_within_a_scene)
+{
+    slow_courier courier({"art/collectibles@1.json"});
+    offscreen_renderer gl{shipped_files(BRINDLECART_DATA_DIR, &courier)};
+    const extent window{64, 48};
+    frame_picture picture;
+    picture.view = rect::from_corner({}, window.as_vec2());
+    picture.screen_area = rect::from_corner({}, window.as_vec2());
+    picture.picture_size = {window.width * 3, window.height * 3};
+    // A game that falls behind processes a plainer picture, which draws plainer art.
+    const auto new_scene_processed_at = [&](int density) {
+        picture.art.flush();
+        picture.art.need(spr_candy);
+        picture.processing_size = {window.width * density, window.height * density};
+    };
+    picture.world.draw(spr_candy, 0, {32, 24});
+    EXPECT_EQ(gl.art_density(), 0);
+
+    new_scene_processed_at(3);
+    const image fine = gl.screenshot(picture, window);
+    ASSERT_FALSE(gl.waits_for_art());
+    EXPECT_EQ(gl.art_density(), 3);
+    new_scene_processed_at(1);
+    EXPECT_FALSE(is_black(gl.screenshot(picture, window)));
+    EXPECT_FALSE(gl.waits_for_art());
+    EXPECT_EQ(gl.art_density(), 1);
+    EXPECT_TRUE(courier.sent_for.contains("art/collectibles@1.json"));
+
+    // Once the plainer has come the finer goes. Blurred art would show a new scene at less than its best, so that
+    // waits for the finer.
+    courier.held_back.clear();
+    EXPECT_FALSE(is_black(gl.screenshot(picture, window)));
+    courier.held_back = {"art/collectibles@3.json"};
+    new_scene_processed_at(3);
+    EXPECT_TRUE(is_black(gl.screenshot(picture, window)));
+    EXPECT_TRUE(gl.waits_for_art());
+    courier.held_back.clear();
+    EXPECT_EQ(largest_difference(gl.screenshot(picture, window), fine), 0);
 }
 
 TEST(damaged_art, is_a_fatal_error_that_names_the_file)

@@ -15,6 +15,8 @@ namespace {
 
 using nlohmann::json;
 
+constexpr int finest_density = 3; // of the baked art
+
 std::string index_name(std::string_view group, int density)
 {
     return "art/" + std::string(group) + "@" + std::to_string(density) + ".json";
@@ -155,7 +157,7 @@ void atlas_library::keep(const wanted_art& wanted, int picture_density, int wind
     // what it asks for once it shows is drawn from when it comes.
     bool missing = false;
     for (const auto& [group, at_density] : needed)
-        missing = !has_arrived(group, at_density) || missing;
+        missing = (!has_arrived(group, at_density) && !finer_is_here(group, at_density)) || missing;
     scene_shown = scene_shown && !flushed;
     waiting = missing && !scene_shown;
     if (waiting)
@@ -164,6 +166,8 @@ void atlas_library::keep(const wanted_art& wanted, int picture_density, int wind
     for (const auto& [group, at_density] : needed) {
         if (has_arrived(group, at_density))
             load(group, at_density);
+        else if (finer_is_here(group, at_density))
+            load(group, finest_density);
     }
 }
 
@@ -190,8 +194,12 @@ const frame_art& atlas_library::frame_of(sprite picture, int frame, bool in_over
 
 int atlas_library::density_of(std::string_view group) const
 {
-    constexpr int finest = 3;
-    return std::find(magnified.begin(), magnified.end(), group) != magnified.end() ? finest : density;
+    return std::find(magnified.begin(), magnified.end(), group) != magnified.end() ? finest_density : density;
+}
+
+bool atlas_library::finer_is_here(std::string_view group, int at_density) const
+{
+    return at_density < finest_density && is_here(group, finest_density);
 }
 
 const atlas* atlas_library::find(std::string_view group, int at_density) const

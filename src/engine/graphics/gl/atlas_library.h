@@ -43,6 +43,9 @@ private:
     /// Whether it is loaded or can be. One that cannot is sent for.
     bool has_arrived(std::string_view group, int at_density) const;
     bool is_here(std::string_view group, int at_density) const;
+    /// Whether the group's finest art is here to stand in for it from the start of a scene, so that a picture that
+    /// has become plainer need not wait in black for art that is finer than it shows.
+    bool finer_is_here(std::string_view group, int at_density) const;
 
     shipped_files files;
     render_statistics& statistics;

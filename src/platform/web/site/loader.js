@@ -25,9 +25,36 @@ const MESSAGES = {
 
 const DATA_FOLDER = "/data/";
 const RETRY_AFTER = 2000; // milliseconds
+const FINEST_DENSITY = 3; // of the baked art
 
 const element = (id) => document.getElementById(id);
-const language = () => (navigator.language.startsWith("sv") ? "sv" : "en");
+
+/// The language that a new game speaks, decided here for the page and the game alike: Swedish, US English ("en-us") or
+/// else British English, from the first language that the browser asks for.
+function newGameLanguage() {
+  const [spoken, region] = (navigator.languages?.[0] || navigator.language || "").toLowerCase().split(/[-_]/);
+  if (spoken === "sv") return "sv";
+  return spoken === "en" && region === "us" ? "en-us" : "en";
+}
+
+/// The language of the game's stored settings, which decide over the browser's; none before the first start.
+function storedLanguage() {
+  for (const name of ["brindlecart/ud.json", "brindlecart/ud.json.previous"]) {
+    try {
+      const settings = JSON.parse(localStorage.getItem(name)?.split("\0")[0] ?? "null");
+      if (typeof settings?.loc === "string") return settings.loc;
+    } catch (error) {
+      // refused, or damaged: the game sets it aside, and its copy is tried next
+    }
+  }
+  return null;
+}
+
+/// The page's own words are in the game's language: that of its stored settings, or the one that a new game speaks,
+/// until the game tells it.
+let gameLanguage = storedLanguage() ?? newGameLanguage();
+const language = () => (gameLanguage === "sv" ? "sv" : "en");
+const shown = { message: null, notice: null }; // their kinds, to be written again in another language
 
 function showProgress(fraction) {
   const percent = Math.round(100 * Math.min(fraction, 1));
@@ -35,48 +62,77 @@ function showProgress(fraction) {
   element("bar").setAttribute("aria-valuenow", percent);
 }
 
+/// The first message stays: what follows from it says less.
 function showMessage(kind) {
-  const texts = MESSAGES[language()];
-  document.documentElement.lang = language();
-  const message = element("message");
-  if (!message.textContent) {
-    message.textContent = texts[kind];
-    const detail = texts[kind + "Detail"];
-    if (detail) message.append(Object.assign(document.createElement("small"), { textContent: detail }));
-  }
+  shown.message ??= kind;
+  writeMessage();
   element("bar").hidden = true;
   element("curtain").classList.add("stopped");
   element("curtain").hidden = false;
   element("waiting").hidden = true;
 }
 
+function writeMessage() {
+  const texts = MESSAGES[language()];
+  document.documentElement.lang = language();
+  const message = element("message");
+  message.textContent = shown.message ? texts[shown.message] : "";
+  const detail = shown.message && texts[shown.message + "Detail"];
+  if (detail) message.append(Object.assign(document.createElement("small"), { textContent: detail }));
+}
+
 /// A word above the game, which goes on under it.
 function showNotice(kind) {
+  shown.notice = kind;
+  writeNotice();
+  element("notice").hidden = false;
+}
+
+function writeNotice() {
   const notice = element("notice");
-  notice.textContent = MESSAGES[language()][kind + "Notice"];
+  notice.textContent = shown.notice ? MESSAGES[language()][shown.notice + "Notice"] : "";
   notice.lang = language();
-  notice.hidden = false;
+}
+
+/// The game tells its language once it has read its settings, and whenever the player changes it.
+function useLanguage(code) {
+  gameLanguage = code;
+  writeMessage();
+  writeNotice();
 }
 
 const GAME_LOCK = "brindlecart";
 
+/// Whether this tab may still save, asked before every save. A tab that finds that another has taken the game from
+/// it saves nothing more.
+let holdsTheGame = () => true;
+
 /// One tab of the site at a time has the game and its saves, until that tab is closed. A second one shows why it
-/// waits, and starts once the lock is its own, reading what the first one saved. A browser without the lock starts
-/// at once, and its saves keep to what that tab itself saw in storage.
+/// waits, and starts once the game is its own, reading what the first one saved. The browser's lock keeps the game
+/// where there is one; a page served without it, such as one from another machine on the home network, keeps a
+/// lease in the site's storage instead. A browser that can keep neither starts at once, and its saves keep to what
+/// that tab itself saw in storage.
 function takeTheGame(start) {
   let started = false;
   const startOnce = () => {
     if (!started) start();
     started = true;
   };
+  const waitFor = (taken) => {
+    showMessage("otherTab");
+    taken.then(() => {
+      clearMessage();
+      startOnce();
+    });
+  };
+  if (!navigator.locks?.request) {
+    leaseTheGame(startOnce, waitFor);
+    return;
+  }
   const keep = () => {
     startOnce();
     return new Promise(() => {}); // held for the page's life
   };
-  if (!navigator.locks?.request) {
-    startOnce();
-    return;
-  }
   const refused = (error) => {
     console.warn(`This tab cannot hold the game alone (${error.message}); it starts all the same`);
     startOnce();
@@ -91,26 +147,175 @@ function takeTheGame(start) {
   }).catch(refused);
 }
 
+const LEASE = "brindlecart-tab"; // beside the player's files, which the game names "brindlecart/..."
+const LEASE_LASTS = 4000; // milliseconds
+const RENEW_EVERY = 1000; // milliseconds; a hidden tab's timers may run far less often
+const ANSWER_WITHIN = 600; // milliseconds for a tab that has the game to say so on the channel
+const SETTLE = 300; // milliseconds for a lease that two tabs took at once to show whose it is
+
+/// The tab that has the game renews its lease while it lives, and gives it up when it is closed. The lease of a tab
+/// that was killed, or that the browser froze, runs out; but a hidden tab whose timers barely run still answers on
+/// the site's channel, so a waiting tab takes the game only from one that neither renews nor answers. A tab that
+/// comes back to find the game taken says that it no longer saves.
+function leaseTheGame(start, waitFor) {
+  const me = `${Date.now()}-${Math.random()}`;
+  let channel = null;
+  try {
+    channel = new BroadcastChannel(LEASE);
+  } catch (error) {
+    // an old browser: the lease alone keeps the tabs apart
+  }
+  const stored = () => JSON.parse(localStorage.getItem(LEASE) ?? "null");
+  const holder = () => {
+    const lease = stored();
+    return lease && lease.until > Date.now() ? lease.tab : null;
+  };
+  const hold = () => localStorage.setItem(LEASE, JSON.stringify({ tab: me, until: Date.now() + LEASE_LASTS }));
+  const listeners = new Set(); // of what other tabs say on the channel
+
+  let holding = false;
+  const renew = () => {
+    if (!holding) return;
+    try {
+      if (![null, me].includes(holder())) {
+        holding = false;
+        console.warn("Another tab has taken the game, so this tab saves nothing more");
+        showNotice("otherTab");
+      } else {
+        hold();
+      }
+    } catch (error) {
+      console.warn(`The lease on the game cannot be renewed (${error.message})`);
+    }
+  };
+  const giveUp = () => {
+    if (!holding) return;
+    holding = false;
+    try {
+      if (holder() === me) localStorage.removeItem(LEASE);
+    } catch (error) {
+      // there is nothing to give up
+    }
+    channel?.postMessage("free");
+  };
+  const keep = () => {
+    holding = true;
+    // A frozen tab's first save may come before its timers run again.
+    holdsTheGame = () => {
+      renew();
+      return holding;
+    };
+    setInterval(renew, RENEW_EVERY);
+    addEventListener("storage", (event) => { if (event.key === LEASE) renew(); });
+    addEventListener("pagehide", giveUp);
+    // A page that the browser kept to show again gave the game up on the way out.
+    addEventListener("pageshow", (event) => { if (event.persisted) location.reload(); });
+  };
+  if (channel) {
+    channel.onmessage = ({ data }) => {
+      if (data === "who" && holding) {
+        renew();
+        channel.postMessage("mine");
+      }
+      for (const heard of listeners) heard(data);
+    };
+  }
+
+  /// Whether another tab has the game: its lease lasts, or it answers. A tab that gave the game up left no lease.
+  const anotherHasIt = () => new Promise((told) => {
+    const lease = stored();
+    if (lease === null || lease.tab === me || holder() !== null || !channel) {
+      told(lease !== null && lease.tab !== me && holder() !== null);
+      return;
+    }
+    const heard = (data) => {
+      if (data !== "mine" && data !== "free" && data !== undefined) return;
+      listeners.delete(heard);
+      clearTimeout(silence);
+      told(data === "mine");
+    };
+    const silence = setTimeout(heard, ANSWER_WITHIN);
+    listeners.add(heard);
+    channel.postMessage("who");
+  });
+  /// Takes the lease where no other tab has the game, and gives whether it stayed this tab's.
+  const claim = async () => {
+    if (await anotherHasIt()) return false;
+    hold();
+    await new Promise((settled) => setTimeout(settled, SETTLE));
+    return holder() === me;
+  };
+
+  /// Tries whenever the lease is given up, and now and then for one that runs out.
+  const taken = () => new Promise((took) => {
+    let trying = false;
+    const tryNow = async () => {
+      if (trying) return;
+      trying = true;
+      let mine;
+      try {
+        mine = await claim();
+      } catch (error) {
+        console.warn(`This tab cannot hold the game alone (${error.message}); it starts all the same`);
+        mine = true;
+      }
+      trying = false;
+      if (!mine) return;
+      clearInterval(nowAndThen);
+      removeEventListener("storage", onChange);
+      listeners.delete(onFree);
+      took();
+    };
+    const onChange = (event) => { if (event.key === LEASE && event.newValue === null) tryNow(); };
+    const onFree = (data) => { if (data === "free") tryNow(); };
+    const nowAndThen = setInterval(tryNow, RENEW_EVERY);
+    addEventListener("storage", onChange);
+    listeners.add(onFree);
+  });
+
+  claim().then((mine) => {
+    if (!mine) {
+      waitFor(taken().then(keep));
+      return;
+    }
+    keep();
+    start();
+  }, (error) => {
+    console.warn(`This tab cannot hold the game alone (${error.message}); it starts all the same`);
+    start();
+  });
+}
+
 function clearMessage() {
-  element("message").textContent = "";
+  shown.message = null;
+  writeMessage();
   element("bar").hidden = false;
   element("curtain").classList.remove("stopped");
 }
 
 /// A browser opens a page only in answer to the player, and a finger on the glass is no answer until it lifts. The
-/// game sees a tap when the finger goes down, so a page that it asks for then opens when the finger lifts. A quick
-/// tap has lifted before the game's frame saw it, and its page opens at once.
-let fingersDown = 0;
-for (const kind of ["touchstart", "touchend", "touchcancel"])
-  addEventListener(kind, (event) => { fingersDown = event.touches.length; }, { capture: true });
+/// game sees a tap when the finger goes down, and the finger that acts is the last one to come down, since a finger
+/// that rests gives way to the next. So a page that the game asks for while that finger is down opens when it lifts,
+/// whatever a resting palm does. A quick tap has lifted before the game's frame saw it, and its page opens at once.
+const fingersDown = new Set();
+let lastFinger = null;
+for (const kind of ["touchstart", "touchend", "touchcancel"]) {
+  addEventListener(kind, (event) => {
+    if (event.type === "touchstart") lastFinger = event.changedTouches[event.changedTouches.length - 1].identifier;
+    fingersDown.clear();
+    for (const finger of event.touches) fingersDown.add(finger.identifier);
+  }, { capture: true });
+}
 
 function openPage(address) {
   const open = () => window.open(address, "_blank", "noopener");
-  if (fingersDown === 0) {
+  const tapping = lastFinger;
+  if (!fingersDown.has(tapping)) {
     open();
     return;
   }
   const lifted = (event) => {
+    if (![...event.changedTouches].some((finger) => finger.identifier === tapping)) return;
     for (const kind of ["touchend", "touchcancel"]) removeEventListener(kind, lifted, true);
     if (event.type === "touchend") open();
   };
@@ -146,7 +351,7 @@ class Shipment {
     this.unpacked = new Map(); // parcels that came before the file system
     this.fileSystem = null;
     this.ahead = []; // parcels that the game will soon want, fetched when nothing else is
-    this.density = null;
+    this.density = null; // that the game draws its art at, once it has said
   }
 
   isHere(path) {
@@ -158,8 +363,6 @@ class Shipment {
     const listed = this.listing.files[path];
     if (!listed) return;
     this.bring(listed[0]).catch(() => {}); // the game asks again, and is told when it has come
-    const art = /^art\/.*@(\d+)\.json$/.exec(path);
-    if (art && this.density === null) this.lookAhead(art[1]);
   }
 
   bring(parcel, counted) {
@@ -179,19 +382,24 @@ class Shipment {
     return this.travelling.get(parcel);
   }
 
-  /// Once the game shows the density that its art is drawn at, the hub's parcels go first.
-  lookAhead(density) {
+  /// The game says from its first frame which density it draws its art at, and again should it have to draw plainer
+  /// to keep up. What it will soon want is fetched at that density, the logo and the hub's parcels first.
+  drawAt(density) {
+    if (density === this.density) return;
     this.density = density;
     const scenes = this.listing.scenes;
+    // Art that a scene draws larger than life is always at its finest.
     const groups = (scene) => [
-      ...scenes[scene].art.map((group) => `art-${group}@${density}`),
-      ...scenes[scene].magnified.map((group) => `art-${group}@3`),
+      ...scenes[scene].art.filter((group) => !scenes[scene].magnified.includes(group))
+        .map((group) => `art-${group}@${density}`),
+      ...scenes[scene].magnified.map((group) => `art-${group}@${FINEST_DENSITY}`),
     ];
-    const logo = language() === "sv" ? "logo_sv" : "logo_en";
+    const logo = language() === "sv" ? "logo_se" : "logo_en";
     // A level waits for the words that it speaks, in the language that a new game would speak.
     const words = language() === "sv" ? ["audio_group_level-se"] : ["audio_group_level-en", "audio_group_level-enus"];
     this.ahead = [`art-${logo}@${density}`, ...groups("room_chill_zone"), "audio_group_hub", "sound-effects",
       ...groups("room_char_select"), ...words, "sound-voices"].filter((parcel) => parcel in this.listing.parcels);
+    this.fetchAhead();
   }
 
   fetchAhead() {
@@ -255,6 +463,9 @@ async function start() {
     showMessage,
     showNotice,
     takeTheGame,
+    holdsTheGame: () => holdsTheGame(),
+    newGameLanguage,
+    useLanguage,
     openPage,
     showWaiting: (waiting) => { element("waiting").hidden = !waiting; },
     raiseCurtain: () => { element("curtain").hidden = true; },
