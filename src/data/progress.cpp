@@ -77,8 +77,8 @@ save_trouble progress::saving_trouble() const
                each.file == json_files::previous_of(settings_file) ||
                each.file == json_files::previous_of(bindings_file);
     };
-    if (files.trouble().problem == save_problem::refused)
-        return files.trouble();
+    if (const save_trouble& first = files.trouble(); first.problem == save_problem::refused)
+        return first;
     const auto newest_of_progress = std::find_if_not(troubles.rbegin(), troubles.rend(), of_settings);
     if (newest_of_progress != troubles.rend())
         return *newest_of_progress;

@@ -1,5 +1,7 @@
 #include "runtime/display.h"
 
+#include "engine/graphics/frame_picture.h"
+
 #include <utility>
 
 namespace brindlecart {
@@ -140,7 +142,7 @@ bool window_check_scale(game& g)
 int finest_density(const game& g)
 {
     const double finer_from = g.platform.has_touch() ? 2 : 3;
-    return g.screen.win_scale >= finer_from ? 3 : 1;
+    return g.screen.win_scale >= finer_from ? finest_art_density : 1;
 }
 
 void cam_extra_pixel(game& g)

@@ -5,6 +5,9 @@
 
 namespace brindlecart {
 
+/// The art is baked at 1 pixel to a game pixel and at this many, for pictures with the pixels for it.
+inline constexpr int finest_art_density = 3;
+
 /// The atlas groups that the running scene draws from. The renderer loads them before they are seen, and when
 /// `flushes` changes it drops the others.
 struct wanted_art {
@@ -35,7 +38,7 @@ struct wanted_art {
 struct frame_picture {
     canvas world;        ///< in room coordinates
     rect view;           ///< the part of the room that is seen
-    extent picture_size; ///< the game picture that the view fills: 1 or 3 pixels to a game pixel
+    extent picture_size; ///< the game picture that the view fills: 1 or `finest_art_density` pixels to a game pixel
 
     post_effects effects;
     extent processing_size; ///< what the chain works at

@@ -14,7 +14,7 @@ bool is_empty(extent size)
 /// The baked density that suits a view shown this many pixels wide.
 int density_for(double pixels, const rect& view)
 {
-    return pixels > 1.25 * view.width() ? 3 : 1;
+    return pixels > 1.25 * view.width() ? finest_art_density : 1;
 }
 
 /// Detail that the chain would drop is not drawn in the first place.

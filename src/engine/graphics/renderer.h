@@ -28,8 +28,8 @@ public:
     /// Whether the last frame was left black because art that it wanted is still on its way. The frame is to be
     /// drawn again, unchanged, until it is not.
     bool waits_for_art() const;
-    /// The density that the last frame drew the world's art at: 1, or 3 where the picture has the pixels for it. It is
-    /// 0 until a frame has had a window to draw into.
+    /// The density that the last frame drew the world's art at: 1, or `finest_art_density` where the picture has the
+    /// pixels for it. It is 0 until a frame has had a window to draw into.
     int art_density() const;
 
     /// What the last frame put in the window.

@@ -1,6 +1,7 @@
 #include "engine/graphics/gl/atlas_library.h"
 
 #include "engine/graphics/codec/texel_codec.h"
+#include "engine/graphics/frame_picture.h"
 
 #include <future>
 
@@ -14,8 +15,6 @@ namespace brindlecart::gl {
 namespace {
 
 using nlohmann::json;
-
-constexpr int finest_density = 3; // of the baked art
 
 std::string index_name(std::string_view group, int density)
 {
@@ -167,7 +166,7 @@ void atlas_library::keep(const wanted_art& wanted, int picture_density, int wind
         if (has_arrived(group, at_density))
             load(group, at_density);
         else if (finer_is_here(group, at_density))
-            load(group, finest_density);
+            load(group, finest_art_density);
     }
 }
 
@@ -194,12 +193,12 @@ const frame_art& atlas_library::frame_of(sprite picture, int frame, bool in_over
 
 int atlas_library::density_of(std::string_view group) const
 {
-    return std::find(magnified.begin(), magnified.end(), group) != magnified.end() ? finest_density : density;
+    return std::find(magnified.begin(), magnified.end(), group) != magnified.end() ? finest_art_density : density;
 }
 
 bool atlas_library::finer_is_here(std::string_view group, int at_density) const
 {
-    return at_density < finest_density && is_here(group, finest_density);
+    return at_density < finest_art_density && is_here(group, finest_art_density);
 }
 
 const atlas* atlas_library::find(std::string_view group, int at_density) const

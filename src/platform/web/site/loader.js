@@ -107,6 +107,10 @@ const GAME_LOCK = "brindlecart";
 /// it saves nothing more.
 let holdsTheGame = () => true;
 
+/// Where neither the lock nor the lease can be had, every tab starts, and the console says why.
+const sayWhyThisTabStartsAnyway = (error) =>
+  console.warn(`This tab cannot hold the game alone (${error.message}); it starts all the same`);
+
 /// One tab of the site at a time has the game and its saves, until that tab is closed. A second one shows why it
 /// waits, and starts once the game is its own, reading what the first one saved. The browser's lock keeps the game
 /// where there is one; a page served without it, such as one from another machine on the home network, keeps a
@@ -134,7 +138,7 @@ function takeTheGame(start) {
     return new Promise(() => {}); // held for the page's life
   };
   const refused = (error) => {
-    console.warn(`This tab cannot hold the game alone (${error.message}); it starts all the same`);
+    sayWhyThisTabStartsAnyway(error);
     startOnce();
   };
   navigator.locks.request(GAME_LOCK, { ifAvailable: true }, (lock) => {
@@ -256,7 +260,7 @@ function leaseTheGame(start, waitFor) {
       try {
         mine = await claim();
       } catch (error) {
-        console.warn(`This tab cannot hold the game alone (${error.message}); it starts all the same`);
+        sayWhyThisTabStartsAnyway(error);
         mine = true;
       }
       trying = false;
@@ -281,7 +285,7 @@ function leaseTheGame(start, waitFor) {
     keep();
     start();
   }, (error) => {
-    console.warn(`This tab cannot hold the game alone (${error.message}); it starts all the same`);
+    sayWhyThisTabStartsAnyway(error);
     start();
   });
 }
