@@ -165,6 +165,7 @@ std::string settings_screen::trouble_line() const
 {
     const save_trouble trouble = g.progress.saving_trouble();
     const bool in_browser = g.platform.is(control_class::browser);
+    std::string_view said = trouble.only_settings ? "save_settings" : "save_progress";
     std::string_view why;
     switch (trouble.problem) {
     case save_problem::none: return {};
@@ -174,13 +175,11 @@ std::string settings_screen::trouble_line() const
     case save_problem::unreachable: why = "save_unreachable"; break;
     case save_problem::superseded: why = in_browser ? "save_other_tab" : "save_other_game"; break;
     case save_problem::refused: why = in_browser ? "save_storage_refused" : "save_folder_refused"; break;
-    case save_problem::started_anew: break;
+    case save_problem::started_anew:
+        said = trouble.only_settings ? "save_settings_started_anew" : "save_started_anew";
+        break;
     }
-    std::string line;
-    if (trouble.problem == save_problem::started_anew)
-        line = g.loc.text("op", trouble.only_settings ? "save_settings_started_anew" : "save_started_anew");
-    else
-        line = g.loc.text("op", trouble.only_settings ? "save_settings" : "save_progress");
+    std::string line = g.loc.text("op", said);
     const auto fill_in = [&line](std::string_view mark, const std::string& words) {
         if (const std::size_t at = line.find(mark); at != std::string::npos)
             line.replace(at, mark.size(), words);
