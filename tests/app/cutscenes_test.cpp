@@ -303,7 +303,8 @@ TEST(cutscenes, in_the_sky_the_unicorn_waits_behind_the_hero_with_its_face_in_si
 {
     // In game pixels: its eye lies 20 behind the tip of its nose, which her hair may cover, but not the eye.
     constexpr double muzzle_on_her_hair = 10;
-    for (const extent display : {extent{540, 270}, {1920, 1080}}) {
+    // The narrowest view, on a wide display and on a tablet, and a roomy one.
+    for (const extent display : {extent{540, 270}, {1024, 768}, {1920, 1080}}) {
         game_rig rig({.display = display});
         rig.enter(room::level_3);
         const player& hero = the<player>(rig);
@@ -312,8 +313,10 @@ TEST(cutscenes, in_the_sky_the_unicorn_waits_behind_the_hero_with_its_face_in_si
             const std::optional<rect> her = figure_in_frame(rig.g.picture, is_hero_of(rig.g)).bounds(rig);
             const std::optional<rect> it = figure_in_frame(rig.g.picture, is_unicorn).bounds(rig);
             ASSERT_TRUE(her && it) << when;
-            EXPECT_GE(it->left, rig.g.screen.from_picture({}).x) << when << ": its tail leaves the view";
-            EXPECT_LE(it->right - her->left, muzzle_on_her_hair * scale) << when << ": her head hides its face";
+            // Its bounds are of what is drawn, clipped to the view: a tail that reaches the view's edge is cut there.
+            EXPECT_GT(it->left, rig.g.screen.from_picture({}).x) << when << ": its tail leaves the view";
+            // (give or take the window pixel that a fractional scale rounds an edge to)
+            EXPECT_LE(it->right - her->left, muzzle_on_her_hair * scale + 1) << when << ": her head hides its face";
         };
         rig.step();
         expect_behind("at the start");
@@ -321,6 +324,11 @@ TEST(cutscenes, in_the_sky_the_unicorn_waits_behind_the_hero_with_its_face_in_si
         ASSERT_TRUE(rig.step_until([&] { return hero.state == hero_doing::wait; }, 1200));
         rig.step(30);
         expect_behind("at the puzzle");
+        // ...and the dark cloud that they have come to face is whole too.
+        const auto is_cloud = [](sprite picture) { return picture == spr_obstacle_darkcloud; };
+        const std::optional<rect> cloud = figure_in_frame(rig.g.picture, is_cloud).bounds(rig);
+        ASSERT_TRUE(cloud);
+        EXPECT_LT(cloud->right, rig.g.screen.from_picture(rig.g.view.size()).x) << "the cloud leaves the view";
     }
 }
 

@@ -25,9 +25,12 @@ class Gait:
     wind: float = 0  # degrees by which mane and tail stream out
     eyes: str = "open"
     mouth: str = "smile"
+    hang: float = 0  # degrees by which the tail droops, as it does when the unicorn stands
 
 
-IDLE = [Gait(drop=drop, nod=nod, wind=wind, eyes=eyes, fore=(paw, (-3, 0))) for drop, nod, wind, eyes, paw in (
+# Standing, it lets its tail droop, which still fans out the rainbow and keeps the tail close enough behind that the
+# pair at rest and the dark cloud ahead of them fit the narrowest view. The slide's last frames let the tail down.
+IDLE = [Gait(drop=drop, nod=nod, wind=wind, eyes=eyes, fore=(paw, (-3, 0)), hang=30) for drop, nod, wind, eyes, paw in (
     (0, 0, 0, "open", (8, 3)), (0.5, 1.5, 4, "open", (8, 3)), (1, 3, 7, "open", (8, 3)), (0.5, 1.5, 3, "open", (8, 3)),
     (0, 0, -2, "open", (35, -15)), (0.5, -2, 3, "joy", (62, -25)), (1, -2, 8, "joy", (55, 0)),
     (0.5, 0, 4, "open", (25, 5)))]
@@ -39,8 +42,8 @@ RUN = [Gait(((-30, -50), (-48, -68)), ((70, 35), (55, -20)), -2, -7, 2, 22, mout
        Gait(((-12, -20), (10, 0)), ((55, -30), (25, -60)), 0, -5, 6, 25, mouth="grin")]
 SLIDE = [Gait(((62, 78), (52, 72)), ((44, 44), (34, 34)), 7, -14, -2, 55, "squeeze", "laugh"),
          Gait(((55, 66), (45, 60)), ((40, 40), (30, 30)), 5.5, -10, 2, 38, "squeeze", "laugh"),
-         Gait(((38, 36), (26, 28)), ((28, 26), (18, 16)), 2.5, -5, 7, 10, "joy", "grin"),
-         Gait(((18, 10), (4, 4)), ((16, 12), (6, 6)), 1, -1, 5, -8)]
+         Gait(((38, 36), (26, 28)), ((28, 26), (18, 16)), 2.5, -5, 7, 10, "joy", "grin", hang=10),
+         Gait(((18, 10), (4, 4)), ((16, 12), (6, 6)), 1, -1, 5, -8, hang=22)]
 JUMP = [Gait(((-40, -55), (-52, -70)), ((85, -10), (70, -30)), -3, -18, 4, 10, "joy", "laugh"),
         Gait(((-45, -90), (-58, -100)), ((48, 42), (60, 56)), -4, 13, -9, 58, "open", "oh")]
 
@@ -60,9 +63,10 @@ def lock(colour, length):
     return transform(form(curl, colour, gleam("M-3 -2.6Q-8 -3 -11 1", 1.1), depth=1.4, line=1.3), scale=length)
 
 
-def tail(wind):
-    return [hinged(-19, -6, wind * (1 - 0.06 * i) - 62 + 15 * i, lock(colour, 1.22 - 0.05 * abs(i - 2)))
-            for i, colour in enumerate(RAINBOW[:0:-1])] + [hinged(-18, -8, wind * 0.7 + 14, lock(RAINBOW[0], 0.85))]
+def tail(wind, hang):
+    locks = [hinged(-19, -6, wind * (1 - 0.06 * i) - 62 + 15 * i - hang, lock(colour, 1.22 - 0.05 * abs(i - 2)))
+             for i, colour in enumerate(RAINBOW[:0:-1])]
+    return locks + [hinged(-18, -8, wind * 0.7 + 14 - hang, lock(RAINBOW[0], 0.85))]
 
 
 def mane(wind):
@@ -91,8 +95,8 @@ def unicorn(gait):
     flank = [star(-11, -2, 4.6, 2.2, GOLD), dots([(-4.5, -5), (-16.5, 3)], 1.1, RAINBOW[4]),
              dots([(-5, 2)], 1, RAINBOW[0])]
     crown = (20, -29)
-    body = [tail(gait.wind), leg(-9, gait.hind[0], 0.14), leg(15, gait.fore[0], 0.14), leg(-14, gait.hind[1], 0.04),
-            leg(10, gait.fore[1], 0.04), form(trunk, COAT, flank, depth=3, shade=0.1),
+    body = [tail(gait.wind, gait.hang), leg(-9, gait.hind[0], 0.14), leg(15, gait.fore[0], 0.14),
+            leg(-14, gait.hind[1], 0.04), leg(10, gait.fore[1], 0.04), form(trunk, COAT, flank, depth=3, shade=0.1),
             hinged(*crown, gait.nod, mane(gait.wind), head(gait))]
     return hinged(0, gait.drop - 29, gait.pitch, body)
 

@@ -14,12 +14,16 @@ namespace {
 
 constexpr double run_speed = 4;
 
-vec2 camera_lead(level in_level)
+/// Where the view's centre stands from the hero's feet.
+vec2 camera_lead(const game& g)
 {
-    switch (in_level) {
+    constexpr double lead = 179.2, air = 1;
+    switch (g.scene.in_level) {
     case level::gallery: return {167.2, -110};
     case level::food_truck: return {167.2, -100};
-    default: return {179.2, -74};
+    case level::sky: // the narrowest views lead a little less, to keep in the tail of the unicorn resting behind her
+        return {std::min(lead, g.view.cam_width / 2 - unicorn_friend::tail_at_rest - air), -74};
+    default: return {lead, -74};
     }
 }
 
@@ -205,7 +209,7 @@ void player::lead_the_camera()
 {
     // The view stays level through the child's jumps, and follows only a cut-scene upward.
     for (cam_pos& marker : g.entities.all<cam_pos>())
-        marker.pos = vec2{pos.x, driven ? pos.y : y_origin} + camera_lead(g.scene.in_level);
+        marker.pos = vec2{pos.x, driven ? pos.y : y_origin} + camera_lead(g);
 }
 
 void show_player(game& g)

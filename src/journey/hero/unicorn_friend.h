@@ -11,9 +11,11 @@ struct track_pose;
 /// The hero's companion in the sky: it drops back while the hero runs, and slides up behind it when it stops.
 class unicorn_friend final : public sorting_parent {
 public:
-    /// How far behind the hero it stands, from origin to origin: far enough that her head leaves its face in sight,
-    /// and near enough that its tail stays in the narrowest view. The sky's films start it there, and end it there.
-    static constexpr double resting_lag = 62;
+    /// How far behind the hero it stands, from origin to origin: far enough that her head leaves its face in sight.
+    /// The sky's films start it there, and end it there.
+    static constexpr double resting_lag = 60;
+    /// How far behind the hero's feet its drooping tail reaches then.
+    static constexpr double tail_at_rest = resting_lag + 38;
 
     unicorn_friend(game& g, vec2 at);
     void update() override;
