@@ -113,7 +113,8 @@ class Desktop(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.home)
         self.environment = {"PATH": os.environ["PATH"], "HOME": str(self.home), "LANG": "sv_SE.UTF-8",
                             "XDG_DATA_HOME": str(self.home / "data"), "ALSOFT_DRIVERS": "null",
-                            "LSAN_OPTIONS": f"suppressions={OTHERS_LEAKS}:print_suppressions=0"}
+                            "LSAN_OPTIONS": f"suppressions={OTHERS_LEAKS}:print_suppressions=0",
+                            "ASAN_OPTIONS": "intercept_tls_get_addr=0"}  # the sanitize test preset says why
         self.saves = self.home / "data/brindlecart"
 
     def start(self, command, **options):
