@@ -3,6 +3,7 @@
 #include "engine/graphics/text.h"
 #include "generated/sprites.h"
 #include "runtime/camera.h"
+#include "runtime/global_variables.h"
 #include "runtime/lettering.h"
 #include "runtime/music_player.h"
 #include "runtime/overlay/control.h"
@@ -146,9 +147,7 @@ void settings_screen::change(setting_row row, int step)
     case setting_row::language:
         if (step != 0) {
             ud.set_language(cycled(ud.lang_setting, step, int(all_languages.size())));
-            g.loc.load_language(g.files, ud.loc.text);
-            g.host.use_language(ud.loc.text);
-            g.audio.leave_out_of_groups(endings_not_heard(ud.lang_setting));
+            take_up_the_language(g);
         }
         break;
     case setting_row::extra_help: ud.extra_help_setting = cycled(ud.extra_help_setting, step, 3); break;

@@ -31,6 +31,14 @@ private:
 
 } // namespace
 
+void take_up_the_language(game& g)
+{
+    const user_data_struct& ud = g.progress.ud;
+    g.loc.load_language(g.files, ud.loc.text);
+    g.host.use_language(ud.loc.text);
+    g.audio.leave_out_of_groups(endings_not_heard(ud.lang_setting));
+}
+
 global_variables::global_variables(game& g, vec2 at) : game_entity(g, at)
 {
     persistent = true;
@@ -39,9 +47,7 @@ global_variables::global_variables(game& g, vec2 at) : game_entity(g, at)
     g.audio.set_emitter_falloff({.reference_distance = 250, .max_distance = 500, .factor = 1});
     g.host.set_vsync(g.progress.ud.vsync);
     prepare_input();
-    g.loc.load_language(g.files, g.progress.ud.loc.text);
-    g.host.use_language(g.progress.ud.loc.text);
-    g.audio.leave_out_of_groups(endings_not_heard(g.progress.ud.lang_setting));
+    take_up_the_language(g);
     if (g.platform.is(control_class::browser))
         g.progress.ud.fullscreen = window_mode::window;
 

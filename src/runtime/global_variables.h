@@ -4,6 +4,10 @@
 
 namespace brindlecart {
 
+/// Takes up the language of the settings, at the start and at each change: the interface's texts, the recordings
+/// that are heard, and the machine's own words beside the game.
+void take_up_the_language(game& g);
+
 /// The first entity: it completes the start-up, runs the frame clock and resets what belongs to one scene.
 class global_variables final : public game_entity {
 public:
