@@ -115,13 +115,13 @@ save_problem json_files::write_with_previous(std::string_view name, const std::s
     const auto old = good_bytes.find(name);
     if (old != good_bytes.end() && (old->second != bytes || stale_previous.contains(name)) &&
         why_left_alone(previous) == save_problem::none) {
-        copy_problem = problem_of(area.write(previous, old->second));
+        copy_problem = save_problem_of(area.write(previous, old->second));
         if (copy_problem == save_problem::none)
             stale_previous.erase(std::string(name));
         else
             stale_previous.emplace(name);
     }
-    if (const save_problem problem = problem_of(area.write(name, bytes)); problem != save_problem::none)
+    if (const save_problem problem = save_problem_of(area.write(name, bytes)); problem != save_problem::none)
         return problem;
     good_bytes.insert_or_assign(std::string(name), bytes);
     return copy_problem;

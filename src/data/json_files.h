@@ -31,7 +31,8 @@ public:
     /// None when neither the file nor its previous copy is there and a JSON object.
     std::optional<std::string> load_json(std::string_view name);
     /// Keeps what the file held as its previous copy first, when that was good and differs from what comes now. A save
-    /// that gets through tries again each other file whose last save met a full disk or a folder that refused it.
+    /// that gets through tries again each other file whose last save met a full disk or a folder that would not be
+    /// written.
     void save_json(std::string_view json_text, std::string_view name);
 
     /// What keeps saves from their files, the newest last, each until a save of its file gets through; and what

@@ -10,7 +10,7 @@ namespace brindlecart {
 enum class save_problem {
     none,
     no_space,     ///< the disk, or the browser's storage for the site, is full
-    not_writable, ///< the folder, the way to it, or the browser's storage refuses to be written
+    not_writable, ///< the folder, the way to it, or the browser's storage will not be written
     unreadable,   ///< the file is there, cannot be read and could not be set aside, so it is not saved over
     unreachable,  ///< the file is a link to a place that cannot be reached, which is never saved over
     superseded,   ///< another tab of the site, or another copy of the game, has saved since, and is not written over
@@ -18,7 +18,7 @@ enum class save_problem {
     started_anew, ///< the file and its previous copy were damaged and are kept aside, so it started from nothing
 };
 
-constexpr save_problem problem_of(write_problem met)
+constexpr save_problem save_problem_of(write_problem met)
 {
     switch (met) {
     case write_problem::none: return save_problem::none;

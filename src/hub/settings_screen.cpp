@@ -169,11 +169,13 @@ std::string settings_screen::trouble_line() const
     switch (trouble.problem) {
     case save_problem::none: return {};
     case save_problem::no_space: why = in_browser ? "save_storage_full" : "save_no_space"; break;
-    case save_problem::not_writable: why = in_browser ? "save_storage_refused" : "save_not_writable"; break;
+    case save_problem::not_writable: why = in_browser ? "save_storage_not_writable" : "save_not_writable"; break;
     case save_problem::unreadable: why = "save_unreadable"; break;
     case save_problem::unreachable: why = "save_unreachable"; break;
     case save_problem::superseded: why = in_browser ? "save_other_tab" : "save_other_game"; break;
-    case save_problem::refused: why = in_browser ? "save_storage_refused" : "save_folder_refused"; break;
+    // Storage that cannot be looked into is not written either, and a family can do no more about the one than the
+    // other.
+    case save_problem::refused: why = in_browser ? "save_storage_not_writable" : "save_folder_refused"; break;
     case save_problem::started_anew:
         said = trouble.only_settings ? "save_settings_started_anew" : "save_started_anew";
         break;

@@ -43,10 +43,11 @@ protected:
 
 TEST_F(save_files, a_trouble_stays_until_its_own_file_is_saved_and_each_good_save_tries_that_again)
 {
-    for (const write_problem refusal : {write_problem::no_space, write_problem::not_writable}) {
+    for (const auto& [refusal, told] : {std::pair{write_problem::no_space, save_problem::no_space},
+                                        {write_problem::not_writable, save_problem::not_writable}}) {
         saves.refusals = {{"ss0.json", refusal}};
         files.save_json(R"({"attempts": 1})", "ss0.json");
-        const save_trouble met{problem_of(refusal), "ss0.json"};
+        const save_trouble met{told, "ss0.json"};
         EXPECT_EQ(files.trouble(), met);
         files.save_json(R"({"v_msc": 2})", "ud.json");
         files.save_json(R"({"profiles": {}})", "input_system.json");

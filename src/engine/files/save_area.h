@@ -10,7 +10,7 @@ namespace brindlecart {
 enum class write_problem {
     none,
     no_space,     ///< the disk, or the store, is full
-    not_writable, ///< the folder, the way to it, or the store refuses to be written
+    not_writable, ///< the folder, the way to it, or the store will not be written
     superseded,   ///< another copy of the game has saved here since this one read, and is not to be written over
 };
 

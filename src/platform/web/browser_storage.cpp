@@ -42,7 +42,7 @@ bool browser_storage::another_tab_has_saved() const
 
 void browser_storage::stop_saving(const char* because)
 {
-    has_been_outdated = true;
+    superseded = true;
     std::fprintf(stderr,
                  "brindlecart: the game is open in another tab, which %s; this tab saves nothing more, so as "
                  "not to write over what was won there\n",
@@ -52,11 +52,11 @@ void browser_storage::stop_saving(const char* because)
 
 write_problem browser_storage::write(std::string_view name, std::string_view bytes)
 {
-    if (!has_been_outdated && !page_holds_the_game())
+    if (!superseded && !page_holds_the_game())
         stop_saving("has taken the game");
-    else if (!has_been_outdated && another_tab_has_saved())
+    else if (!superseded && another_tab_has_saved())
         stop_saving("has saved since");
-    if (has_been_outdated)
+    if (superseded)
         return write_problem::superseded;
 
     const std::string key(name);

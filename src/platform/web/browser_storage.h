@@ -25,7 +25,8 @@ private:
 
     /// What this tab last read or wrote under each name, none where it found nothing.
     std::map<std::string, std::optional<std::string>, std::less<>> seen;
-    bool has_been_outdated = false;
+    /// Another tab has saved since, or has taken the game, so this one writes nothing more.
+    bool superseded = false;
 };
 
 } // namespace brindlecart::web
