@@ -63,15 +63,20 @@ TEST(display, a_touch_screen_draws_the_finer_art_from_two_pixels_to_a_game_pixel
 
 TEST(display, the_first_frame_draws_at_the_density_that_the_screen_keeps)
 {
-    // A phone at three pixels to each of the page's, and tablets at two and at one.
-    for (const extent display : {extent{1170, 2532}, extent{2048, 1536}, extent{1024, 768}}) {
+    // A phone at three pixels to each of the page's, a tablet at two, and a tablet and a small window at one.
+    const struct {
+        extent display;
+        int density;
+    } cases[]{{{1170, 2532}, 3}, {{2048, 1536}, 3}, {{1024, 768}, 1}, {{800, 450}, 1}};
+    for (const auto& [display, density] : cases) {
         SCOPED_TRACE(std::to_string(display.width) + "x" + std::to_string(display.height));
         game_rig rig({.os = os_kind::browser, .display = display});
         rig.host.fills_a_page = true;
         rig.step();
         const extent first = rig.g.picture.processing_size;
+        EXPECT_EQ(first, (extent{int(rig.g.view.cam_width) * density, int(rig.g.view.cam_height) * density}));
         rig.enter(room::chill_zone);
-        EXPECT_EQ(first, rig.g.picture.processing_size);
+        EXPECT_EQ(rig.g.picture.processing_size, first);
     }
 }
 
