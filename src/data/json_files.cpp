@@ -30,19 +30,19 @@ json_files::outcome json_files::load_good(std::string_view name, const loader& l
             met.push_back({save_problem::refused, area.place()});
         return outcome::left_alone;
     case stored_file::status::read:
-        if (load(std::string_view(file.bytes).substr(0, file.bytes.find('\0')))) {
-            good_bytes.insert_or_assign(std::string(name), std::move(file.bytes));
-            return outcome::loaded;
-        }
-        [[fallthrough]];
-    case stored_file::status::damaged:
-        if (std::optional<std::string> aside = area.set_aside(name)) {
-            kept_as = std::move(*aside);
-            return outcome::set_aside;
-        }
-        left_alone.insert_or_assign(std::string(name), save_problem::unreadable);
-        return outcome::left_alone;
+    case stored_file::status::damaged: break;
     }
+    const bool was_read = file.state == stored_file::status::read;
+    if (was_read && load(std::string_view(file.bytes).substr(0, file.bytes.find('\0')))) {
+        good_bytes.insert_or_assign(std::string(name), std::move(file.bytes));
+        return outcome::loaded;
+    }
+    if (std::optional<std::string> aside = area.set_aside(name)) {
+        kept_as = std::move(*aside);
+        return outcome::set_aside;
+    }
+    // What was read and found damaged is told so; what could not be read at all, as that.
+    left_alone.insert_or_assign(std::string(name), was_read ? save_problem::damaged : save_problem::unreadable);
     return outcome::left_alone;
 }
 
@@ -93,22 +93,22 @@ void json_files::save_json(std::string_view json_text, std::string_view name)
 
 bool json_files::save(std::string_view name, const std::string& json_text)
 {
-    save_problem problem = why_left_alone(name);
-    if (problem == save_problem::none)
-        problem = write_with_previous(name, json_text + '\0');
-    if (problem == save_problem::refused)
+    save_trouble met_now{why_left_alone(name), std::string(name)};
+    if (met_now.problem == save_problem::none)
+        met_now = write_with_previous(name, json_text + '\0');
+    if (met_now.problem == save_problem::refused)
         return false; // told once for the whole place
-    note(name, problem);
-    if (can_go_with_another_save(problem))
+    note(met_now);
+    if (can_go_with_another_save(met_now.problem))
         unsaved.insert_or_assign(std::string(name), json_text);
     else if (const auto found = unsaved.find(name); found != unsaved.end())
         unsaved.erase(found);
-    return problem == save_problem::none;
+    return !met_now;
 }
 
 /// A previous copy that could not be written is a failed save as much as the file's own; the file is written all the
 /// same, so that what was won is kept, and its copy is written by the next save.
-save_problem json_files::write_with_previous(std::string_view name, const std::string& bytes)
+save_trouble json_files::write_with_previous(std::string_view name, const std::string& bytes)
 {
     const std::string previous = previous_of(name);
     save_problem copy_problem = save_problem::none;
@@ -122,17 +122,17 @@ save_problem json_files::write_with_previous(std::string_view name, const std::s
             stale_previous.emplace(name);
     }
     if (const save_problem problem = save_problem_of(area.write(name, bytes)); problem != save_problem::none)
-        return problem;
+        return {problem, std::string(name)};
     good_bytes.insert_or_assign(std::string(name), bytes);
-    return copy_problem;
+    return {.problem = copy_problem, .file = std::string(name), .only_the_copy = copy_problem != save_problem::none};
 }
 
-void json_files::note(std::string_view name, save_problem problem)
+void json_files::note(const save_trouble& met_now)
 {
-    std::erase_if(met,
-                  [name](const save_trouble& each) { return each.file == name && !lasts_the_session(each.problem); });
-    if (problem != save_problem::none)
-        met.push_back({problem, std::string(name)});
+    std::erase_if(
+        met, [&](const save_trouble& each) { return each.file == met_now.file && !lasts_the_session(each.problem); });
+    if (met_now)
+        met.push_back(met_now);
 }
 
 const save_trouble& json_files::trouble() const

@@ -51,9 +51,9 @@ private:
     save_problem why_left_alone(std::string_view name) const;
     /// Tells whether the save got through.
     bool save(std::string_view name, const std::string& json_text);
-    save_problem write_with_previous(std::string_view name, const std::string& bytes);
-    /// Keeps what the save of `name` met, and lets go of what it met before.
-    void note(std::string_view name, save_problem problem);
+    save_trouble write_with_previous(std::string_view name, const std::string& bytes);
+    /// Keeps what a save of its file met, and lets go of what that file's saves met before.
+    void note(const save_trouble& met_now);
     /// The file's name as a grown-up would find it.
     std::string where(std::string_view name) const;
 

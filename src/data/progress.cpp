@@ -6,6 +6,7 @@
 #include "generated/sprites.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace brindlecart {
@@ -71,14 +72,21 @@ void progress::save_settings(std::string_view bindings_json)
 
 save_trouble progress::saving_trouble() const
 {
-    const std::vector<save_trouble>& troubles = files.troubles();
-    const auto of_settings = [](const save_trouble& each) {
-        return each.file == settings_file || each.file == bindings_file ||
-               each.file == json_files::previous_of(settings_file) ||
-               each.file == json_files::previous_of(bindings_file);
+    const auto names = [](const save_trouble& each, std::string_view file) {
+        return each.file == file || each.file == json_files::previous_of(file);
+    };
+    const auto of_settings = [&](const save_trouble& each) {
+        return names(each, settings_file) || names(each, bindings_file);
+    };
+    // A slot that is not in play and started anew has lost nothing that anyone plays, so play does not start anew.
+    const auto out_of_play_and_anew = [&](const save_trouble& each) {
+        return each.problem == save_problem::started_anew && !of_settings(each) &&
+               !names(each, slot_files[active_slot]);
     };
     if (const save_trouble& first = files.trouble(); first.problem == save_problem::refused)
         return first;
+    std::vector<save_trouble> troubles;
+    std::ranges::remove_copy_if(files.troubles(), std::back_inserter(troubles), out_of_play_and_anew);
     const auto newest_of_progress = std::find_if_not(troubles.rbegin(), troubles.rend(), of_settings);
     if (newest_of_progress != troubles.rend())
         return *newest_of_progress;

@@ -12,9 +12,10 @@ enum class save_problem {
     no_space,     ///< the disk, or the browser's storage for the site, is full
     not_writable, ///< the folder, the way to it, or the browser's storage will not be written
     unreadable,   ///< the file is there, cannot be read and could not be set aside, so it is not saved over
+    damaged,      ///< the file was read but is damaged, and could not be set aside, so it is left as it is
     unreachable,  ///< the file is a link to a place that cannot be reached, which is never saved over
     superseded,   ///< another tab of the site, or another copy of the game, has saved since, and is not written over
-    refused, ///< the folder, or the browser's storage, cannot be looked into at all, so nothing in it is saved over
+    refused,      ///< the folder, or the browser's storage, cannot be looked into, so nothing in it is saved over
     started_anew, ///< the file and its previous copy were damaged and are kept aside, so it started from nothing
 };
 
@@ -33,7 +34,8 @@ constexpr save_problem save_problem_of(write_problem met)
 /// file can show that it has gone.
 constexpr bool lies_in_the_file(save_problem problem)
 {
-    return problem == save_problem::unreadable || problem == save_problem::unreachable;
+    return problem == save_problem::unreadable || problem == save_problem::damaged ||
+           problem == save_problem::unreachable;
 }
 
 /// Whether the grown-ups are told of it for the rest of the session, whatever is saved since: the files that were
@@ -49,6 +51,7 @@ struct save_trouble {
     std::string file;           ///< for `refused`, the place of all the files, where it has a name
     std::string kept_as;        ///< for `started_anew`, the name that the damaged file is kept under
     bool only_settings = false; ///< it met only the files of the settings, so no progress is lost by it
+    bool only_the_copy = false; ///< the file itself was saved, and only its previous copy, NAME.previous, was not
 
     explicit operator bool() const { return problem != save_problem::none; }
     bool operator==(const save_trouble&) const = default;

@@ -165,12 +165,15 @@ std::string settings_screen::trouble_line() const
     const save_trouble trouble = g.progress.saving_trouble();
     const bool in_browser = g.platform.is(control_class::browser);
     std::string_view said = trouble.only_settings ? "save_settings" : "save_progress";
+    if (trouble.only_the_copy)
+        said = trouble.only_settings ? "save_settings_copy" : "save_progress_copy";
     std::string_view why;
     switch (trouble.problem) {
     case save_problem::none: return {};
     case save_problem::no_space: why = in_browser ? "save_storage_full" : "save_no_space"; break;
     case save_problem::not_writable: why = in_browser ? "save_storage_not_writable" : "save_not_writable"; break;
     case save_problem::unreadable: why = "save_unreadable"; break;
+    case save_problem::damaged: why = "save_damaged"; break;
     case save_problem::unreachable: why = "save_unreachable"; break;
     case save_problem::superseded: why = in_browser ? "save_other_tab" : "save_other_game"; break;
     // Storage that cannot be looked into is not written either, and a family can do no more about the one than the

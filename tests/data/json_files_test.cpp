@@ -67,7 +67,8 @@ TEST_F(save_files, a_previous_copy_that_cannot_be_written_is_a_failed_save_until
     files.save_json(R"({"attempts": 1})", "ss0.json");
     saves.refusals = {{"ss0.json.previous", write_problem::no_space}};
     files.save_json(R"({"attempts": 2})", "ss0.json");
-    EXPECT_EQ(files.trouble(), (save_trouble{save_problem::no_space, "ss0.json"}));
+    EXPECT_EQ(files.trouble(),
+              (save_trouble{.problem = save_problem::no_space, .file = "ss0.json", .only_the_copy = true}));
     EXPECT_EQ(on_disk("ss0.json"), R"({"attempts": 2})") << "what was won is kept all the same";
     files.save_json(R"({"attempts": 2})", "ss0.json");
     EXPECT_TRUE(files.trouble());
@@ -114,6 +115,9 @@ TEST_F(save_files, play_that_starts_anew_for_damage_says_so_for_the_session)
           .kept_as = "ud.json.damaged",
           .only_settings = true}},
         {{{"ss0.json", "{"}, {"ss0.json.previous", R"({"attempts": 3})"}}, {}},
+        // Only the slot in play starts play anew.
+        {{{"ss1.json", "{"}, {"ss1.json.previous", "{"}}, {}},
+        {{{"ss2.json.previous", "[]"}}, {}},
         {{}, {}},
     };
     for (const auto& [given, told] : cases) {

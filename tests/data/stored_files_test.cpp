@@ -266,7 +266,7 @@ TEST_F(stored_files, what_cannot_be_read_is_set_aside_unless_it_must_be_left_alo
         {{damaged}, true, save_problem::none},
         {{read, "{\"unlocked\": 5}"}, true, save_problem::none},
         {{damaged}, false, save_problem::unreadable},
-        {{read, "{\"unlocked\": 5}"}, false, save_problem::unreadable},
+        {{read, "{\"unlocked\": 5}"}, false, save_problem::damaged}, // read, and found damaged
         {{unreachable}, true, save_problem::unreachable},
     };
     for (const auto& [file, can_set_aside, left_alone_for] : cases) {

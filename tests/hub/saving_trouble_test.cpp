@@ -13,8 +13,9 @@ namespace brindlecart {
 namespace {
 
 /// Saves in memory, as a real save area does, until a test makes every write meet a problem, or makes the slot in
-/// play a file that the game leaves alone from its start: one that can be neither read nor set aside, or a link to a
-/// place out of reach.
+/// play a file that the game leaves alone from its start: one that can be neither read nor set aside, one that is
+/// read as damaged and cannot be set aside, or a link to a place out of reach. Once a write has met another game's
+/// save, every later one does, as in a real save area, whatever the test makes of the writes since.
 struct troubled_saves final : save_area {
     stored_file read(std::string_view name) override
     {
@@ -22,18 +23,25 @@ struct troubled_saves final : save_area {
             return {stored_file::status::refused};
         if (name != slot_in_play || !lies_in_the_file(left_alone_as))
             return kept.read(name);
-        return {left_alone_as == save_problem::unreachable ? stored_file::status::unreachable
-                                                           : stored_file::status::damaged};
+        switch (left_alone_as) {
+        case save_problem::unreachable: return {stored_file::status::unreachable};
+        case save_problem::damaged: return {stored_file::status::read, "{"};
+        default: return {stored_file::status::damaged};
+        }
     }
     write_problem write(std::string_view name, std::string_view bytes) override
     {
-        const bool refused = refusal != write_problem::none && (only_for.empty() || name == only_for);
-        return refused ? refusal : kept.write(name, bytes);
+        const bool fails = failure != write_problem::none && (only_for.empty() || name == only_for);
+        superseded = superseded || (fails && failure == write_problem::superseded);
+        if (superseded)
+            return write_problem::superseded;
+        return fails ? failure : kept.write(name, bytes);
     }
     std::string place() const override { return "/home/robin/.local/share/brindlecart"; }
     std::optional<std::string> set_aside(std::string_view name) override
     {
-        const bool stuck = name == slot_in_play && left_alone_as == save_problem::unreadable;
+        const bool stuck = name == slot_in_play &&
+                           (left_alone_as == save_problem::unreadable || left_alone_as == save_problem::damaged);
         return stuck ? std::nullopt : kept.set_aside(name);
     }
 
@@ -42,18 +50,19 @@ struct troubled_saves final : save_area {
     {
         left_alone_as = lies_in_the_file(problem) ? problem : save_problem::none;
         switch (problem) {
-        case save_problem::no_space: refusal = write_problem::no_space; break;
-        case save_problem::not_writable: refusal = write_problem::not_writable; break;
-        case save_problem::superseded: refusal = write_problem::superseded; break;
-        default: refusal = write_problem::none;
+        case save_problem::no_space: failure = write_problem::no_space; break;
+        case save_problem::not_writable: failure = write_problem::not_writable; break;
+        case save_problem::superseded: failure = write_problem::superseded; break;
+        default: failure = write_problem::none;
         }
     }
 
     static constexpr std::string_view slot_in_play = "ss0.json";
     memory_save_area kept;
-    write_problem refusal = write_problem::none;
-    std::string only_for; ///< the one file whose writes meet the refusal, where not all do
+    write_problem failure = write_problem::none;
+    std::string only_for; ///< the one file whose writes meet the failure, where not all do
     bool refuses_reads = false;
+    bool superseded = false;
     save_problem left_alone_as = save_problem::none;
 };
 
@@ -62,15 +71,12 @@ const settings_screen& settings(const game_rig& rig)
     return the<menu_main>(rig).screen;
 }
 
-/// The expected words, with FILE for the name of the file that the last save met.
-testing::Matcher<std::string> says(const game_rig& rig, std::string_view words)
+/// The expected words, with FILE for the name of the file that the line must name.
+testing::Matcher<std::string> says(std::string_view words, std::string_view file)
 {
     std::string expected(words);
-    if (const std::size_t at = expected.find("FILE"); at != std::string::npos) {
-        const std::string& file = rig.g.progress.saving_trouble().file;
-        EXPECT_THAT(file, testing::EndsWith(".json"));
+    if (const std::size_t at = expected.find("FILE"); at != std::string::npos)
         expected.replace(at, 4, file);
-    }
     return testing::HasSubstr(expected);
 }
 
@@ -94,17 +100,22 @@ TEST(saving_trouble, the_settings_say_why_in_the_language_and_the_line_goes_with
         os_kind os;
         save_problem problem;
         std::string_view english, swedish;
+        std::string_view file = {}; ///< that the line names, and that keeps it in sight where no save can mend it
     } cases[]{
         {desktop, save_problem::no_space, "the disk is full", "disken är full"},
         {desktop, save_problem::not_writable, "its folder cannot be written", "inte att skriva i mappen"},
-        {desktop, save_problem::unreadable, "FILE cannot be read", "FILE går inte att läsa"},
+        {desktop, save_problem::unreadable, "FILE cannot be read", "FILE går inte att läsa", "ss0.json"},
+        {desktop, save_problem::damaged, "FILE is damaged and cannot be set aside",
+         "FILE är skadad och går inte att lägga undan", "ss0.json"},
         {desktop, save_problem::unreachable, "FILE links to a place that cannot be reached",
-         "FILE pekar på något som inte går att nå"},
+         "FILE pekar på något som inte går att nå", "ss0.json"},
+        {desktop, save_problem::superseded, "another copy of the game has saved in its folder",
+         "ett annat fönster med spelet har sparat i mappen", "ss0.json"},
         {browser, save_problem::no_space, "storage for this site is full", "lagring för sidan är full"},
         {browser, save_problem::not_writable, "will not store it (a private window?)", "(privat fönster?)"},
-        {browser, save_problem::superseded, "saving in another tab", "sparar i en annan flik"},
+        {browser, save_problem::superseded, "saving in another tab", "sparar i en annan flik", "ss0.json"},
     };
-    for (const auto& [os, problem, english, swedish] : cases) {
+    for (const auto& [os, problem, english, swedish, file] : cases) {
         SCOPED_TRACE(english);
         troubled_saves saves;
         saves.meet(problem);
@@ -112,23 +123,25 @@ TEST(saving_trouble, the_settings_say_why_in_the_language_and_the_line_goes_with
         visit_hub(rig);
         EXPECT_TRUE(cog_is_marked(rig));
         open_settings(rig);
-        EXPECT_THAT(settings(rig).trouble_line(), says(rig, english));
+        EXPECT_THAT(settings(rig).trouble_line(), says(english, file));
         step_setting(rig, setting_row::language, -1);
-        EXPECT_THAT(settings(rig).trouble_line(), says(rig, swedish));
+        EXPECT_THAT(settings(rig).trouble_line(), says(swedish, file));
         EXPECT_TRUE(cog_is_marked(rig));
 
         close_settings(rig); // saves, and fails again
         open_settings(rig);
-        EXPECT_THAT(settings(rig).trouble_line(), says(rig, swedish));
+        EXPECT_THAT(settings(rig).trouble_line(), says(swedish, file));
         saves.meet(save_problem::none);
         close_settings(rig);
-        EXPECT_TRUE(saves.kept.files.contains("ud.json"));
-        if (lies_in_the_file(problem) || problem == save_problem::superseded) {
+        if (!file.empty()) {
             rig.g.progress.save_to_slot();
             rig.step();
-            EXPECT_TRUE(cog_is_marked(rig)) << "the files that met it are never saved, so it stays in sight";
+            EXPECT_TRUE(cog_is_marked(rig)) << "the slot in play is never saved, so it stays in sight";
+            EXPECT_EQ(rig.g.progress.saving_trouble().file, file);
+            EXPECT_FALSE(saves.kept.files.contains("ss0.json"));
             continue;
         }
+        EXPECT_TRUE(saves.kept.files.contains("ud.json"));
         EXPECT_FALSE(cog_is_marked(rig));
         open_settings(rig);
         EXPECT_EQ(settings(rig).trouble_line(), "");
@@ -149,12 +162,12 @@ TEST(saving_trouble, the_line_names_the_folder_the_settings_or_what_was_lost)
          "Progress is not saved: its folder cannot be read.", "Framstegen sparas inte: det går inte att läsa mappen."},
         {os_kind::browser, [](troubled_saves& saves) { saves.refuses_reads = true; },
          "Progress is not saved: the browser will not store it", "webbläsaren låter inte spelet spara"},
-        {os_kind::linux, [](troubled_saves& saves) { saves.refusal = write_problem::superseded; },
+        {os_kind::linux, [](troubled_saves& saves) { saves.failure = write_problem::superseded; },
          "Progress is not saved: another copy of the game has saved in its folder.",
          "ett annat fönster med spelet har sparat i mappen"},
         {os_kind::linux,
          [](troubled_saves& saves) {
-             saves.refusal = write_problem::no_space;
+             saves.failure = write_problem::no_space;
              saves.only_for = "ud.json";
          },
          "The settings are not saved: the disk is full.", "Inställningarna sparas inte: disken är full."},
@@ -164,6 +177,23 @@ TEST(saving_trouble, the_line_names_the_folder_the_settings_or_what_was_lost)
         {os_kind::browser, [&](troubled_saves& saves) { damaged(saves, "ud.json"); },
          "The settings start anew: the damaged file is kept as ud.json.damaged.",
          "Inställningarna börjar om: den skadade filen finns kvar som ud.json.damaged."},
+        // A file that was saved, though its previous copy, which the game would go on from, was not.
+        {os_kind::linux,
+         [](troubled_saves& saves) {
+             saves.kept.files["ss0.json"] = "{}";
+             saves.failure = write_problem::no_space;
+             saves.only_for = "ss0.json.previous";
+         },
+         "Progress is saved, but not its safety copy: the disk is full.",
+         "Framstegen sparas, men inte reservkopian: disken är full."},
+        {os_kind::browser,
+         [](troubled_saves& saves) {
+             saves.kept.files["ud.json"] = "{}";
+             saves.failure = write_problem::not_writable;
+             saves.only_for = "ud.json.previous";
+         },
+         "The settings are saved, but not their safety copy: the browser will not store it",
+         "Inställningarna sparas, men inte reservkopian: webbläsaren låter inte spelet spara"},
     };
     for (const auto& [os, set_up, english, swedish] : cases) {
         SCOPED_TRACE(english);
@@ -179,27 +209,55 @@ TEST(saving_trouble, the_line_names_the_folder_the_settings_or_what_was_lost)
     }
 }
 
-/// What the README says of the line: one line on a desktop's full screen and on a tablet, and two at most in the
-/// smallest views, of every kind of trouble and in every language.
-TEST(saving_trouble, the_line_is_one_line_on_a_desktop_and_a_tablet)
+TEST(saving_trouble, play_starts_anew_only_in_the_slot_in_play)
 {
-    const auto damaged = [](troubled_saves& saves) { saves.kept.files["ss0.json"] = "{"; };
-    const std::function<void(troubled_saves&)> troubles[]{
+    for (const std::string slot : {"ss0.json", "ss1.json", "ss2.json"}) {
+        SCOPED_TRACE(slot);
+        troubled_saves saves;
+        saves.kept.files[slot] = saves.kept.files[slot + ".previous"] = "{";
+        game_rig rig({.saves = &saves});
+        visit_hub(rig);
+        const bool in_play = slot == "ss0.json";
+        EXPECT_EQ(cog_is_marked(rig), in_play);
+        open_settings(rig);
+        EXPECT_EQ(settings(rig).trouble_line().empty(), !in_play);
+        EXPECT_TRUE(saves.kept.files.contains(slot + ".damaged")) << "kept aside all the same";
+    }
+}
+
+/// Each kind of trouble that the line tells of, on the slot in play or on the settings.
+const std::vector<std::function<void(troubled_saves&)>>& every_trouble()
+{
+    static const std::vector<std::function<void(troubled_saves&)>> troubles{
         [](troubled_saves& saves) { saves.meet(save_problem::no_space); },
         [](troubled_saves& saves) { saves.meet(save_problem::not_writable); },
         [](troubled_saves& saves) { saves.meet(save_problem::superseded); },
         [](troubled_saves& saves) { saves.meet(save_problem::unreadable); },
+        [](troubled_saves& saves) { saves.meet(save_problem::damaged); },
         [](troubled_saves& saves) { saves.meet(save_problem::unreachable); },
         [](troubled_saves& saves) { saves.refuses_reads = true; },
-        [&](troubled_saves& saves) {
-            damaged(saves);
-            saves.kept.files["ss0.json.previous"] = saves.kept.files["ss0.json.damaged"] = "{";
+        [](troubled_saves& saves) {
+            saves.kept.files["ss0.json"] = saves.kept.files["ss0.json.previous"] = "{";
+            saves.kept.files["ss0.json.damaged"] = "{";
         },
         [](troubled_saves& saves) {
-            saves.refusal = write_problem::not_writable;
+            saves.failure = write_problem::not_writable;
             saves.only_for = "ud.json";
         },
+        [](troubled_saves& saves) {
+            saves.kept.files["ss0.json"] = "{}";
+            saves.failure = write_problem::no_space;
+            saves.only_for = "ss0.json.previous";
+        },
     };
+    return troubles;
+}
+
+/// What the README says of the line: one line on a desktop's full screen and on a tablet, and two at most in the
+/// smallest views, of every kind of trouble and in every language.
+TEST(saving_trouble, the_line_is_one_line_on_a_desktop_and_a_tablet)
+{
+    const auto& troubles = every_trouble();
     const struct {
         os_kind os;
         extent display;
@@ -297,9 +355,9 @@ TEST_P(trouble_line_room, leaves_every_control_clear)
                 open_settings(rig);
                 const settings_screen& screen = settings(rig);
                 // The slot's own problem shows until a write of another file meets one of the folder's.
-                for (const write_problem refusal : {write_problem::none, write_problem::no_space,
+                for (const write_problem failure : {write_problem::none, write_problem::no_space,
                                                     write_problem::not_writable, write_problem::superseded}) {
-                    saves.refusal = refusal;
+                    saves.failure = failure;
                     rig.g.progress.save_to_slot();
                     rig.g.progress.save_settings("{}");
                     for (int language = 0; language < 3; ++language) {
@@ -320,7 +378,7 @@ TEST_P(trouble_line_room, leaves_every_control_clear)
                         }
                     }
                 }
-                saves.refusal = write_problem::none;
+                saves.failure = write_problem::none;
                 close_settings(rig);
             }
         }
