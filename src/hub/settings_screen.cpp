@@ -45,6 +45,7 @@ void settings_screen::reset()
     vpos = setting_row::language;
     erase_setting = erasure::nothing;
     one_frame_delayed_press = false;
+    make_room_for_the_trouble();
 }
 
 rect settings_screen::menu_band() const
@@ -52,27 +53,42 @@ rect settings_screen::menu_band() const
     return rect::around(g.view.size() / 2, {180, g.view.cam_height / 2});
 }
 
-vec2 settings_screen::line_of(setting_row row) const
+vec2 settings_screen::line_of(setting_row row, double lowered) const
 {
     const double block_height = row_count * row_spacing + line_height();
     constexpr double clear_of_the_corner = 258; // from the view's right edge
     return {std::min(g.view.cam_width / 2, g.view.cam_width - clear_of_the_corner),
-            (g.view.cam_height - block_height) / 2 + (int(row) + 0.5) * row_spacing};
+            (g.view.cam_height - block_height) / 2 + lowered + (int(row) + 0.5) * row_spacing};
 }
 
-rect settings_screen::row_area(setting_row row) const
+vec2 settings_screen::line_of(setting_row row) const
 {
-    const vec2 middle = line_of(row) + vec2{0, 3};
+    return line_of(row, rows_lowered);
+}
+
+rect settings_screen::row_area(setting_row row, double lowered) const
+{
+    const vec2 middle = line_of(row, lowered) + vec2{0, 3};
     const double reach = std::min(line_height() + 20, row_spacing) / 2;
     return {middle.x - 153, middle.y - reach, menu_band().right, middle.y + reach};
 }
 
-rect settings_screen::privacy_link() const
+rect settings_screen::row_area(setting_row row) const
+{
+    return row_area(row, rows_lowered);
+}
+
+rect settings_screen::privacy_link(double lowered) const
 {
     rect link{6, 6, 110, 60};
-    if (const rect first_row = row_area(setting_row::language); link.overlaps(first_row))
+    if (const rect first_row = row_area(setting_row::language, lowered); link.overlaps(first_row))
         link.bottom = first_row.top;
     return link;
+}
+
+rect settings_screen::privacy_link() const
+{
+    return privacy_link(rows_lowered);
 }
 
 vec2 settings_screen::arrow(setting_row row, int way) const
@@ -114,6 +130,22 @@ void settings_screen::take_input()
     const bool pressed = take_press();
     change(vpos, by_keys == 0 && pressed ? step_by_pointer() : by_keys);
     vpos = cycled(vpos, steered(verb::m_up, verb::m_down), row_count);
+    make_room_for_the_trouble();
+}
+
+/// In the shortest views a line of two lines of the menu's type has no room above the rows, so they stand lower, as
+/// far as the erasure's warning below them lets them.
+void settings_screen::make_room_for_the_trouble()
+{
+    rows_lowered = 0;
+    const std::string line = trouble_line();
+    if (line.empty())
+        return;
+    const double rows_top = row_area(setting_row::language, 0).top;
+    const double warning_bottom = line_of(setting_row::count, 0).y + line_height() / 2;
+    const double most = std::max(g.view.cam_height - warning_bottom - 2, 0.0);
+    const trouble_layout highest = lay_out_trouble(line, most);
+    rows_lowered = std::clamp(clear_of_the_top + highest.area.height() - rows_top, 0.0, most);
 }
 
 int settings_screen::steered(verb back, verb forth) const
@@ -197,16 +229,21 @@ std::string settings_screen::trouble_line() const
 
 settings_screen::trouble_layout settings_screen::lay_out_trouble(const std::string& line) const
 {
+    return lay_out_trouble(line, rows_lowered);
+}
+
+settings_screen::trouble_layout settings_screen::lay_out_trouble(const std::string& line, double lowered) const
+{
     constexpr double margin = 4;
     const double scale = g.screen.win_scale;
     const double middle = g.view.cam_width / 2;
-    const rect room{0, 0, g.view.cam_width, row_area(setting_row::language).top};
+    const rect room{0, clear_of_the_top, g.view.cam_width, row_area(setting_row::language, lowered).top};
 
     const overlay& corner = g.entities.first<camera>()->in_game_overlay();
     const auto control = [&](vec2 centre) {
         return rect::around((centre - g.screen.virt_screen()) / scale, {control_radius, control_radius});
     };
-    std::vector<rect> obstacles{privacy_link(), control(corner.settings.centre())};
+    std::vector<rect> obstacles{privacy_link(lowered), control(corner.settings.centre())};
     if (g.scene.ingame > scene_mode::hub)
         obstacles.push_back(control(corner.exit.knob()));
 
@@ -229,32 +266,31 @@ settings_screen::trouble_layout settings_screen::lay_out_trouble(const std::stri
     };
 
     // In one line where any of these holds it, as low as the rows let it lie, below the link and the controls where
-    // there is room for that; else in the first that fits in all of the top. Each is centred over the rows, in the
-    // menu's own font or else in the link's small one; otherwise in all of the stretch, where a control in the middle
-    // of the top leaves too little on one side of it.
+    // there is room for that; else in the first that fits in all of the top. Each is centred over the rows, and
+    // otherwise in all of the stretch, where a control in the middle of the top leaves too little on one side of it;
+    // in the menu's own font, or only where that fits nowhere, in the link's small one.
     text_style style{.align = text_align::centre};
     vec2 size;
     double centre = middle;
-    const auto first_that_fits = [&](bool in_one_line) {
+    const auto first_that_fits = [&](bool in_one_line, sprite font) {
         for (const bool centred : {true, false}) {
-            for (const sprite font : {font_menu_regular, font_menu_thin}) {
-                style.font = font;
-                const double line_height = measure_text(all_sprites(), "A", style).y;
-                const stretch clear = clear_from(in_one_line ? room.bottom - line_height : room.top);
-                const double centred_reach = std::min(middle - clear.left, clear.right - middle);
-                const stretch tried = centred ? stretch{middle - centred_reach, middle + centred_reach} : clear;
-                style.wrap_width = std::max(tried.right - tried.left, 1.0);
-                size = measure_text(all_sprites(), line, style);
-                centre = (tried.left + tried.right) / 2;
-                // A long file name is one word, which never wraps.
-                if (size.y <= (in_one_line ? line_height : room.height()) && size.x <= style.wrap_width)
-                    return true;
-            }
+            style.font = font;
+            const double line_height = measure_text(all_sprites(), "A", style).y;
+            const stretch clear = clear_from(in_one_line ? room.bottom - line_height : room.top);
+            const double centred_reach = std::min(middle - clear.left, clear.right - middle);
+            const stretch tried = centred ? stretch{middle - centred_reach, middle + centred_reach} : clear;
+            style.wrap_width = std::max(tried.right - tried.left, 1.0);
+            size = measure_text(all_sprites(), line, style);
+            centre = (tried.left + tried.right) / 2;
+            // A long file name is one word, which never wraps.
+            if (size.y <= (in_one_line ? line_height : room.height()) && size.x <= style.wrap_width)
+                return true;
         }
         return false;
     };
-    if (!first_that_fits(true))
-        first_that_fits(false);
+    if (!first_that_fits(true, font_menu_regular) && !first_that_fits(false, font_menu_regular) &&
+        !first_that_fits(true, font_menu_thin))
+        first_that_fits(false, font_menu_thin);
     // As narrow as it can be in as many lines, so that they are even and no word is left alone on the last.
     double narrowest = style.wrap_width / 2;
     while (style.wrap_width - narrowest > 1) {

@@ -33,11 +33,19 @@ public:
     };
     trouble_layout lay_out_trouble(const std::string& line) const;
 
+    /// The line keeps this far from the top of the view, as the link does.
+    static constexpr double clear_of_the_top = 6;
+
     erasure erase_setting = erasure::nothing; ///< acted on when the overlay closes
 
 private:
     vec2 pointer() const;
     vec2 line_of(setting_row row) const;
+    vec2 line_of(setting_row row, double lowered) const;
+    rect row_area(setting_row row, double lowered) const;
+    rect privacy_link(double lowered) const;
+    trouble_layout lay_out_trouble(const std::string& line, double lowered) const;
+    void make_room_for_the_trouble();
     bool pointer_inside_menu() const;
     std::optional<setting_row> row_under_pointer() const;
     int steered(verb back, verb forth) const;
@@ -54,6 +62,7 @@ private:
     game& g;
     setting_row vpos = setting_row::language;
     bool one_frame_delayed_press = false;
+    double rows_lowered = 0; ///< to make room above them for the saving line, as it was when the input was last taken
 };
 
 } // namespace brindlecart

@@ -291,6 +291,55 @@ TEST(saving_trouble, the_line_is_one_line_on_a_desktop_and_a_tablet)
     }
 }
 
+/// In the smallest windows a line of two lines is drawn in the type of the rows below it, and its mark and letters
+/// keep clear of the window's top.
+TEST(saving_trouble, a_line_of_two_keeps_the_type_of_the_rows_and_clear_of_the_top)
+{
+    for (const extent display : {extent{540, 270}, extent{480, 270}}) {
+        for (const os_kind os : {os_kind::linux, os_kind::browser}) {
+            for (const auto& set_up : every_trouble()) {
+                troubled_saves saves;
+                set_up(saves);
+                game_rig rig({.os = os, .display = display, .saves = &saves});
+                rig.host.fills_a_page = os == os_kind::browser;
+                visit_hub(rig);
+                open_settings(rig);
+                for (int language = 0; language < 3; ++language) {
+                    step_setting(rig, setting_row::language);
+                    rig.step();
+                    const settings_screen& screen = settings(rig);
+                    const std::string line = screen.trouble_line();
+                    SCOPED_TRACE(std::to_string(display.width) + " " + line);
+                    const settings_screen::trouble_layout layout = screen.lay_out_trouble(line);
+                    const vec2 from = rig.g.screen.from_picture(layout.area.corner()) - vec2{2, 2};
+                    const vec2 to = rig.g.screen.from_picture({layout.area.right, layout.area.bottom}) + vec2{2, 2};
+                    const rect drawn_area{from.x, from.y, to.x, to.y};
+                    const double below_the_line =
+                        rig.g.screen.from_picture({0, screen.row_area(setting_row::language).top}).y;
+                    double type = 0, rows_type = 0, top = 1e9;
+                    int glyphs = 0;
+                    for (const draw_command& command : rig.g.picture.overlay.commands()) {
+                        const double height = command.picture->size.y * command.style.scale.y;
+                        if (drawn_area.contains(command.at)) {
+                            top = std::min(top, command.at.y + command.picture->mask.top * command.style.scale.y);
+                            if (command.picture != spr_icon_save_mark) {
+                                type = std::max(type, height);
+                                ++glyphs;
+                            }
+                        } else if (command.picture == font_menu_regular && command.at.y > below_the_line) {
+                            rows_type = std::max(rows_type, height);
+                        }
+                    }
+                    ASSERT_GT(glyphs, 10);
+                    EXPECT_EQ(type, rows_type);
+                    EXPECT_GE(top, settings_screen::clear_of_the_top * rig.g.screen.win_scale);
+                    EXPECT_LE(screen.row_area(setting_row::erase).bottom, rig.g.view.cam_height);
+                }
+            }
+        }
+    }
+}
+
 TEST(saving_trouble, shows_and_goes_while_the_settings_are_open)
 {
     troubled_saves saves;
