@@ -7,7 +7,7 @@ namespace {
 
 using namespace std::string_literals;
 
-/// Files in memory, of which the test makes some refuse their writes, or the whole of them refuse to be read.
+/// Files in memory, of which the test makes some fail to be written, or the whole of them refuse to be read.
 struct picky_area final : save_area {
     stored_file read(std::string_view name) override
     {
@@ -15,7 +15,7 @@ struct picky_area final : save_area {
     }
     write_problem write(std::string_view name, std::string_view bytes) override
     {
-        if (const auto found = refusals.find(std::string(name)); found != refusals.end())
+        if (const auto found = failures.find(std::string(name)); found != failures.end())
             return found->second;
         if (refuses_reads)
             return write_problem::not_writable;
@@ -25,7 +25,7 @@ struct picky_area final : save_area {
     std::string place() const override { return "/home/robin/saves"; }
 
     memory_save_area kept;
-    std::map<std::string, write_problem> refusals;
+    std::map<std::string, write_problem> failures;
     bool refuses_reads = false;
 };
 
@@ -43,9 +43,9 @@ protected:
 
 TEST_F(save_files, a_trouble_stays_until_its_own_file_is_saved_and_each_good_save_tries_that_again)
 {
-    for (const auto& [refusal, told] : {std::pair{write_problem::no_space, save_problem::no_space},
+    for (const auto& [failure, told] : {std::pair{write_problem::no_space, save_problem::no_space},
                                         {write_problem::not_writable, save_problem::not_writable}}) {
-        saves.refusals = {{"ss0.json", refusal}};
+        saves.failures = {{"ss0.json", failure}};
         files.save_json(R"({"attempts": 1})", "ss0.json");
         const save_trouble met{told, "ss0.json"};
         EXPECT_EQ(files.trouble(), met);
@@ -54,7 +54,7 @@ TEST_F(save_files, a_trouble_stays_until_its_own_file_is_saved_and_each_good_sav
         EXPECT_EQ(files.trouble(), met) << "the small files got through, the slot did not";
         EXPECT_FALSE(saves.kept.files.contains("ss0.json"));
 
-        saves.refusals.clear();
+        saves.failures.clear();
         files.save_json(R"({"v_msc": 3})", "ud.json");
         EXPECT_FALSE(files.trouble());
         EXPECT_EQ(on_disk("ss0.json"), R"({"attempts": 1})") << "saved along with the settings, once it could be";
@@ -65,7 +65,7 @@ TEST_F(save_files, a_trouble_stays_until_its_own_file_is_saved_and_each_good_sav
 TEST_F(save_files, a_previous_copy_that_cannot_be_written_is_a_failed_save_until_it_is)
 {
     files.save_json(R"({"attempts": 1})", "ss0.json");
-    saves.refusals = {{"ss0.json.previous", write_problem::no_space}};
+    saves.failures = {{"ss0.json.previous", write_problem::no_space}};
     files.save_json(R"({"attempts": 2})", "ss0.json");
     EXPECT_EQ(files.trouble(),
               (save_trouble{.problem = save_problem::no_space, .file = "ss0.json", .only_the_copy = true}));
@@ -73,7 +73,7 @@ TEST_F(save_files, a_previous_copy_that_cannot_be_written_is_a_failed_save_until
     files.save_json(R"({"attempts": 2})", "ss0.json");
     EXPECT_TRUE(files.trouble());
 
-    saves.refusals.clear();
+    saves.failures.clear();
     files.save_json(R"({"attempts": 2})", "ss0.json");
     EXPECT_FALSE(files.trouble());
     EXPECT_EQ(on_disk("ss0.json.previous"), R"({"attempts": 2})") << "a good copy again, though nothing changed";
@@ -150,12 +150,12 @@ TEST_F(save_files, a_place_that_cannot_be_read_is_one_trouble_and_none_of_its_fi
 
 TEST_F(save_files, a_trouble_of_the_settings_alone_is_told_as_such_and_progress_comes_first)
 {
-    saves.refusals = {{"ud.json", write_problem::no_space}};
+    saves.failures = {{"ud.json", write_problem::no_space}};
     progress p(saves, host, random);
     EXPECT_EQ(p.saving_trouble(),
               (save_trouble{.problem = save_problem::no_space, .file = "ud.json", .only_settings = true}));
 
-    saves.refusals["ss0.json"] = write_problem::not_writable;
+    saves.failures["ss0.json"] = write_problem::not_writable;
     p.save_to_slot();
     p.save_settings("{}");
     EXPECT_EQ(p.saving_trouble(), (save_trouble{save_problem::not_writable, "ss0.json"}))

@@ -291,7 +291,7 @@ TEST_F(stored_files, a_files_own_trouble_outlasts_the_others_saves_and_a_full_di
 {
     struct filling_area : save_area {
         memory_save_area files;
-        write_problem refusal = write_problem::none;
+        write_problem failure = write_problem::none;
 
         stored_file read(std::string_view name) override
         {
@@ -299,15 +299,15 @@ TEST_F(stored_files, a_files_own_trouble_outlasts_the_others_saves_and_a_full_di
         }
         write_problem write(std::string_view name, std::string_view bytes) override
         {
-            return refusal != write_problem::none ? refusal : files.write(name, bytes);
+            return failure != write_problem::none ? failure : files.write(name, bytes);
         }
         std::optional<std::string> set_aside(std::string_view name) override { return files.set_aside(name); }
     } disk;
 
-    disk.refusal = write_problem::no_space;
+    disk.failure = write_problem::no_space;
     progress p(disk, host, random);
     EXPECT_EQ(p.saving_trouble(), (save_trouble{save_problem::no_space, "ss2.json"})) << "the newest comes first";
-    disk.refusal = write_problem::none;
+    disk.failure = write_problem::none;
     p.save_settings("{}");
     EXPECT_EQ(p.saving_trouble(), (save_trouble{save_problem::unreachable, "ss1.json"}))
         << "the room made for one file is made for all, but a link stays out of reach";
