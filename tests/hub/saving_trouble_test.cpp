@@ -427,7 +427,9 @@ TEST_P(trouble_line_room, leaves_every_control_clear)
                         }
                     }
                 }
+                // Each room's lines begin again from the slot's own problem, not from another game's save.
                 saves.failure = write_problem::none;
+                saves.superseded = false;
                 close_settings(rig);
             }
         }
