@@ -244,12 +244,12 @@ private:
     /// The room that a drawn frame of a sprite covers, turned and scaled as it was drawn; its art lies within.
     static rect framed(const draw_command& command)
     {
-        const sprite_data& p = *command.picture.operator->();
+        const sprite& p = command.picture;
         rect reach{1e9, 1e9, -1e9, -1e9};
-        for (const vec2 corner : {vec2{0, 0}, {p.size.x, 0}, {0, p.size.y}, p.size}) {
+        for (const vec2 corner : {vec2{0, 0}, {p->size.x, 0}, {0, p->size.y}, p->size}) {
             const vec2 at =
                 command.at +
-                rotated((corner - p.origin) * vec2{command.style.scale.x, command.style.scale.y}, command.style.angle);
+                rotated((corner - p->origin) * vec2{command.style.scale.x, command.style.scale.y}, command.style.angle);
             reach = {std::min(reach.left, at.x), std::min(reach.top, at.y), std::max(reach.right, at.x),
                      std::max(reach.bottom, at.y)};
         }
@@ -405,7 +405,8 @@ TEST(cutscenes, in_the_sky_the_unicorn_waits_behind_the_hero_with_its_face_in_si
     }
 }
 
-bool is_cloud(sprite picture)
+/// The dark cloud, or the stand-in that a film puts over it.
+bool is_any_cloud(sprite picture)
 {
     return picture == spr_obstacle_darkcloud || picture->name.starts_with("prop_cloud_");
 }
@@ -425,7 +426,7 @@ TEST(cutscenes, every_sky_film_keeps_the_pair_and_the_cloud_whole_in_the_narrowe
             const double rounding = 1 / rig.g.screen.win_scale;
             // The furthest that each figure reaches past each edge, and when.
             std::map<std::string, std::pair<double, double>> furthest;
-            const auto expect_whole = [&](double beyond, const char* who, const char* edge) {
+            const auto note = [&](double beyond, const char* who, const char* edge) {
                 auto& [by, at] =
                     furthest.try_emplace(std::string(who) + " past the " + edge + " edge", -1, 0).first->second;
                 if (beyond > by)
@@ -438,19 +439,19 @@ TEST(cutscenes, every_sky_film_keeps_the_pair_and_the_cloud_whole_in_the_narrowe
                      {std::pair<const char*, std::function<bool(sprite)>>{"the hero", is_hero_of(rig.g)},
                       {"the unicorn", is_unicorn}}) {
                     const rect beyond = figure_in_frame(rig.g.picture, is_part).beyond_the_view(rig);
-                    expect_whole(beyond.left, who, "left");
-                    expect_whole(beyond.right, who, "right");
-                    expect_whole(beyond.top, who, "top");
-                    expect_whole(beyond.bottom, who, "bottom");
+                    note(beyond.left, who, "left");
+                    note(beyond.right, who, "right");
+                    note(beyond.top, who, "top");
+                    note(beyond.bottom, who, "bottom");
                 }
                 // The cloud stays in sight until the view follows the pair off, and leaves it behind. Its foot may go
                 // where the view looks up past the road.
-                const rect cloud = figure_in_frame(rig.g.picture, is_cloud).beyond_the_view(rig);
+                const rect cloud = figure_in_frame(rig.g.picture, is_any_cloud).beyond_the_view(rig);
                 const bool moving_on = rig.g.picture.view.left >= view_was_at + 1;
                 if (!moving_on)
-                    expect_whole(cloud.left, "the cloud", "left");
-                expect_whole(cloud.right, "the cloud", "right");
-                expect_whole(cloud.top, "the cloud", "top");
+                    note(cloud.left, "the cloud", "left");
+                note(cloud.right, "the cloud", "right");
+                note(cloud.top, "the cloud", "top");
                 view_was_at = rig.g.picture.view.left;
                 rig.step();
             }
