@@ -11,6 +11,7 @@
 #include "runtime/emitters.h"
 #include "support/rig_queries.h"
 
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -184,7 +185,80 @@ public:
         alone.art = art;
         for (const draw_command& part : parts)
             alone.world.draw(part.picture, part.frame, part.at, part.style);
-        const image shot = rig.renderer().screenshot(alone, rig.host.window_size());
+        return lit_bounds(rig.renderer().screenshot(alone, rig.host.window_size()));
+    }
+
+    /// The room that the figure's lit pixels cover, also where they lie beyond the view: only the room that its
+    /// frames cover is drawn again, as finely as the frame was drawn.
+    std::optional<rect> reach(game_rig& rig) const
+    {
+        if (parts.empty())
+            return {};
+        rect around{1e9, 1e9, -1e9, -1e9};
+        for (const draw_command& part : parts) {
+            const rect frame = framed(part);
+            around = {std::min(around.left, frame.left), std::min(around.top, frame.top),
+                      std::max(around.right, frame.right), std::max(around.bottom, frame.bottom)};
+        }
+        around = {std::floor(around.left) - 1, std::floor(around.top) - 1, std::ceil(around.right) + 1,
+                  std::ceil(around.bottom) + 1};
+        const double scale = screen_area.width() / view.width();
+        const auto as_fine = [&](extent size) {
+            const double per_game_pixel = std::round(size.width / view.width());
+            return extent{int(around.width() * per_game_pixel), int(around.height() * per_game_pixel)};
+        };
+        frame_picture alone;
+        alone.view = around;
+        alone.picture_size = as_fine(picture_size);
+        alone.processing_size = as_fine(processing_size);
+        alone.screen_area = rect::from_corner({}, around.size() * scale);
+        alone.art = art;
+        for (const draw_command& part : parts)
+            alone.world.draw(part.picture, part.frame, part.at, part.style);
+        const extent window{int(std::ceil(around.width() * scale)), int(std::ceil(around.height() * scale))};
+        const std::optional<rect> lit = lit_bounds(rig.renderer().screenshot(alone, window));
+        if (!lit)
+            return {};
+        return rect{around.left + lit->left / scale, around.top + lit->top / scale, around.left + lit->right / scale,
+                    around.top + lit->bottom / scale};
+    }
+
+    /// How far the figure's lit pixels reach past each edge of the view, in game pixels; 0 or less where it is whole.
+    rect beyond_the_view(game_rig& rig) const
+    {
+        constexpr rect whole{-1, -1, -1, -1};
+        const bool surely_inside = std::ranges::all_of(parts, [this](const draw_command& part) {
+            const rect frame = framed(part);
+            return frame.left > view.left && frame.right < view.right && frame.top > view.top &&
+                   frame.bottom < view.bottom;
+        });
+        if (surely_inside)
+            return whole;
+        const std::optional<rect> lit = reach(rig);
+        if (!lit)
+            return whole;
+        return {view.left - lit->left, view.top - lit->top, lit->right - view.right, lit->bottom - view.bottom};
+    }
+
+private:
+    /// The room that a drawn frame of a sprite covers, turned and scaled as it was drawn; its art lies within.
+    static rect framed(const draw_command& command)
+    {
+        const sprite& p = command.picture;
+        rect reach{1e9, 1e9, -1e9, -1e9};
+        for (const vec2 corner : {vec2{0, 0}, {p->size.x, 0}, {0, p->size.y}, p->size}) {
+            const vec2 at =
+                command.at +
+                rotated((corner - p->origin) * vec2{command.style.scale.x, command.style.scale.y}, command.style.angle);
+            reach = {std::min(reach.left, at.x), std::min(reach.top, at.y), std::max(reach.right, at.x),
+                     std::max(reach.bottom, at.y)};
+        }
+        return reach;
+    }
+
+    /// The window pixels that are lit in a picture drawn over black.
+    static std::optional<rect> lit_bounds(const image& shot)
+    {
         constexpr int faint = 24; // the softest edge of an outline, over the black that lies behind
         int left = shot.size.width, top = shot.size.height, right = 0, bottom = 0;
         for (std::size_t i = 0; i < shot.bytes.size(); i += image::channels) {
@@ -201,7 +275,6 @@ public:
         return rect{double(left), double(top), double(right), double(bottom)};
     }
 
-private:
     rect view;
     extent picture_size, processing_size;
     rect screen_area;
@@ -329,6 +402,63 @@ TEST(cutscenes, in_the_sky_the_unicorn_waits_behind_the_hero_with_its_face_in_si
         const std::optional<rect> cloud = figure_in_frame(rig.g.picture, is_cloud).bounds(rig);
         ASSERT_TRUE(cloud);
         EXPECT_LT(cloud->right, rig.g.screen.from_picture(rig.g.view.size()).x) << "the cloud leaves the view";
+    }
+}
+
+/// The dark cloud, or the stand-in that a film puts over it.
+bool is_any_cloud(sprite picture)
+{
+    return picture == spr_obstacle_darkcloud || picture->name.starts_with("prop_cloud_");
+}
+
+TEST(cutscenes, every_sky_film_keeps_the_pair_and_the_cloud_whole_in_the_narrowest_views)
+{
+    // A tablet and a wide window draw the narrowest view that the sky is played in, and a large screen a roomy one.
+    for (const extent display : {extent{540, 270}, {1024, 768}, {1920, 1080}}) {
+        for (const int index : sky_films()) {
+            game_rig rig({.display = display});
+            const handle<cutscene> playing =
+                index == road_end ? play_up_to_level_end(rig, level::sky) : play_up_to_cutscene(rig, index);
+            ASSERT_EQ(rig.g.scene.in_level, level::sky);
+            const std::string film =
+                playing->name() + " at " + std::to_string(display.width) + "x" + std::to_string(display.height);
+            // (give or take the window pixel that a fractional scale rounds an edge to)
+            const double rounding = 1 / rig.g.screen.win_scale;
+            // The furthest that each figure reaches past each edge, and when.
+            std::map<std::string, std::pair<double, double>> furthest;
+            const auto note = [&](double beyond, const char* who, const char* edge) {
+                auto& [by, at] =
+                    furthest.try_emplace(std::string(who) + " past the " + edge + " edge", -1, 0).first->second;
+                if (beyond > by)
+                    std::tie(by, at) = std::pair{beyond, playing->time()};
+            };
+            double view_was_at = rig.g.picture.view.left;
+            // A level's end holds its last pose until the fade.
+            while (playing && playing->time() < playing->length()) {
+                for (const auto& [who, is_part] :
+                     {std::pair<const char*, std::function<bool(sprite)>>{"the hero", is_hero_of(rig.g)},
+                      {"the unicorn", is_unicorn}}) {
+                    const rect beyond = figure_in_frame(rig.g.picture, is_part).beyond_the_view(rig);
+                    note(beyond.left, who, "left");
+                    note(beyond.right, who, "right");
+                    note(beyond.top, who, "top");
+                    note(beyond.bottom, who, "bottom");
+                }
+                // The cloud stays in sight until the view follows the pair off, and leaves it behind. Its foot may go
+                // where the view looks up past the road.
+                const rect cloud = figure_in_frame(rig.g.picture, is_any_cloud).beyond_the_view(rig);
+                const bool moving_on = rig.g.picture.view.left >= view_was_at + 1;
+                if (!moving_on)
+                    note(cloud.left, "the cloud", "left");
+                note(cloud.right, "the cloud", "right");
+                note(cloud.top, "the cloud", "top");
+                view_was_at = rig.g.picture.view.left;
+                rig.step();
+            }
+            for (const auto& [what, worst] : furthest)
+                EXPECT_LE(worst.first, rounding)
+                    << film << ": " << what << " by " << worst.first << " px at " << worst.second << " s";
+        }
     }
 }
 
