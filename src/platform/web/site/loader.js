@@ -130,7 +130,7 @@ function takeTheGame(start) {
     });
   };
   if (!navigator.locks?.request) {
-    leaseTheGame(startOnce, waitFor);
+    holdsTheGame = leaseTheGame(startOnce, waitFor);
     return;
   }
   const keep = () => {
@@ -157,63 +157,86 @@ const RENEW_EVERY = 1000; // milliseconds; a hidden tab's timers may run far les
 const ANSWER_WITHIN = 600; // milliseconds for a tab that has the game to say so on the channel
 const SETTLE = 300; // milliseconds for a lease that two tabs took at once to show whose it is
 
-/// The tab that has the game renews its lease while it lives, and gives it up when it is closed. The lease of a tab
-/// that was killed, or that the browser froze, runs out; but a hidden tab whose timers barely run still answers on
-/// the site's channel, so a waiting tab takes the game only from one that neither renews nor answers. A tab that
-/// comes back to find the game taken says that it no longer saves.
-function leaseTheGame(start, waitFor) {
-  const me = `${Date.now()}-${Math.random()}`;
+/// What the lease works with: the site's storage and channel, the clocks, the timers and the page's own events, and
+/// what it tells the family. A test hands it made-up ones.
+function pageSurroundings() {
   let channel = null;
   try {
     channel = new BroadcastChannel(LEASE);
   } catch (error) {
     // an old browser: the lease alone keeps the tabs apart
   }
-  const stored = () => JSON.parse(localStorage.getItem(LEASE) ?? "null");
+  return {
+    storage: {
+      get: (key) => localStorage.getItem(key),
+      set: (key, value) => localStorage.setItem(key, value),
+      remove: (key) => localStorage.removeItem(key),
+    },
+    channel,
+    wallClock: () => Date.now(),
+    timers: {
+      setTimeout: (then, milliseconds) => setTimeout(then, milliseconds),
+      clearTimeout: (timer) => clearTimeout(timer),
+      setInterval: (then, milliseconds) => setInterval(then, milliseconds),
+      clearInterval: (timer) => clearInterval(timer),
+    },
+    on: (kind, heard) => addEventListener(kind, heard),
+    off: (kind, heard) => removeEventListener(kind, heard),
+    reload: () => location.reload(),
+    warn: (words) => console.warn(words),
+    showNotice,
+    sayWhyThisTabStartsAnyway,
+  };
+}
+
+/// The tab that has the game renews its lease while it lives, and gives it up when it is closed. The lease of a tab
+/// that was killed, or that the browser froze, runs out; but a hidden tab whose timers barely run still answers on
+/// the site's channel, so a waiting tab takes the game only from one that neither renews nor answers. A tab that
+/// comes back to find the game taken says that it no longer saves. Gives whether this tab may still save.
+function leaseTheGame(start, waitFor, around = pageSurroundings()) {
+  const { storage, channel, timers } = around;
+  const me = `${around.wallClock()}-${Math.random()}`;
+  const stored = () => JSON.parse(storage.get(LEASE) ?? "null");
   const holder = () => {
     const lease = stored();
-    return lease && lease.until > Date.now() ? lease.tab : null;
+    return lease && lease.until > around.wallClock() ? lease.tab : null;
   };
-  const hold = () => localStorage.setItem(LEASE, JSON.stringify({ tab: me, until: Date.now() + LEASE_LASTS }));
+  const hold = () => storage.set(LEASE, JSON.stringify({ tab: me, until: around.wallClock() + LEASE_LASTS }));
   const listeners = new Set(); // of what other tabs say on the channel
 
+  let kept = false;
   let holding = false;
   const renew = () => {
     if (!holding) return;
     try {
       if (![null, me].includes(holder())) {
         holding = false;
-        console.warn("Another tab has taken the game, so this tab saves nothing more");
-        showNotice("otherTab");
+        around.warn("Another tab has taken the game, so this tab saves nothing more");
+        around.showNotice("otherTab");
       } else {
         hold();
       }
     } catch (error) {
-      console.warn(`The lease on the game cannot be renewed (${error.message})`);
+      around.warn(`The lease on the game cannot be renewed (${error.message})`);
     }
   };
   const giveUp = () => {
     if (!holding) return;
     holding = false;
     try {
-      if (holder() === me) localStorage.removeItem(LEASE);
+      if (holder() === me) storage.remove(LEASE);
     } catch (error) {
       // there is nothing to give up
     }
     channel?.postMessage("free");
   };
   const keep = () => {
-    holding = true;
-    // A frozen tab's first save may come before its timers run again.
-    holdsTheGame = () => {
-      renew();
-      return holding;
-    };
-    setInterval(renew, RENEW_EVERY);
-    addEventListener("storage", (event) => { if (event.key === LEASE) renew(); });
-    addEventListener("pagehide", giveUp);
+    kept = holding = true;
+    timers.setInterval(renew, RENEW_EVERY);
+    around.on("storage", (event) => { if (event.key === LEASE) renew(); });
+    around.on("pagehide", giveUp);
     // A page that the browser kept to show again gave the game up on the way out.
-    addEventListener("pageshow", (event) => { if (event.persisted) location.reload(); });
+    around.on("pageshow", (event) => { if (event.persisted) around.reload(); });
   };
   if (channel) {
     channel.onmessage = ({ data }) => {
@@ -235,10 +258,10 @@ function leaseTheGame(start, waitFor) {
     const heard = (data) => {
       if (data !== "mine" && data !== "free" && data !== undefined) return;
       listeners.delete(heard);
-      clearTimeout(silence);
+      timers.clearTimeout(silence);
       told(data === "mine");
     };
-    const silence = setTimeout(heard, ANSWER_WITHIN);
+    const silence = timers.setTimeout(heard, ANSWER_WITHIN);
     listeners.add(heard);
     channel.postMessage("who");
   });
@@ -246,7 +269,7 @@ function leaseTheGame(start, waitFor) {
   const claim = async () => {
     if (await anotherHasIt()) return false;
     hold();
-    await new Promise((settled) => setTimeout(settled, SETTLE));
+    await new Promise((settled) => timers.setTimeout(settled, SETTLE));
     return holder() === me;
   };
 
@@ -260,20 +283,20 @@ function leaseTheGame(start, waitFor) {
       try {
         mine = await claim();
       } catch (error) {
-        sayWhyThisTabStartsAnyway(error);
+        around.sayWhyThisTabStartsAnyway(error);
         mine = true;
       }
       trying = false;
       if (!mine) return;
-      clearInterval(nowAndThen);
-      removeEventListener("storage", onChange);
+      timers.clearInterval(nowAndThen);
+      around.off("storage", onChange);
       listeners.delete(onFree);
       took();
     };
     const onChange = (event) => { if (event.key === LEASE && event.newValue === null) tryNow(); };
     const onFree = (data) => { if (data === "free") tryNow(); };
-    const nowAndThen = setInterval(tryNow, RENEW_EVERY);
-    addEventListener("storage", onChange);
+    const nowAndThen = timers.setInterval(tryNow, RENEW_EVERY);
+    around.on("storage", onChange);
     listeners.add(onFree);
   });
 
@@ -285,9 +308,15 @@ function leaseTheGame(start, waitFor) {
     keep();
     start();
   }, (error) => {
-    sayWhyThisTabStartsAnyway(error);
+    around.sayWhyThisTabStartsAnyway(error);
     start();
   });
+  // A frozen tab's first save may come before its timers run again.
+  return () => {
+    if (!kept) return true;
+    renew();
+    return holding;
+  };
 }
 
 function clearMessage() {
