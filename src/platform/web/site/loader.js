@@ -174,6 +174,7 @@ function pageSurroundings() {
     },
     channel,
     wallClock: () => Date.now(),
+    monotonic: () => performance.now(), // which goes on while the tab is stopped, and is never set back
     timers: {
       setTimeout: (then, milliseconds) => setTimeout(then, milliseconds),
       clearTimeout: (timer) => clearTimeout(timer),
@@ -190,39 +191,52 @@ function pageSurroundings() {
 }
 
 /// The tab that has the game renews its lease while it lives, and gives it up when it is closed. The lease of a tab
-/// that was killed, or that the browser froze, runs out; but a hidden tab whose timers barely run still answers on
-/// the site's channel, so a waiting tab takes the game only from one that neither renews nor answers. A tab that
-/// comes back to find the game taken says that it no longer saves. Gives whether this tab may still save.
+/// that was killed, or that the browser froze, runs out; but a hidden tab whose timers run only now and then still
+/// answers on the site's channel, so a waiting tab takes the game only from one that neither renews nor answers. A
+/// tab that has not renewed its lease for as long as one lasts answers nothing until it has asked again as a new tab
+/// would, and one that finds the game taken says that it no longer saves. Gives whether this tab may still save.
 function leaseTheGame(start, waitFor, around = pageSurroundings()) {
   const { storage, channel, timers } = around;
   const me = `${around.wallClock()}-${Math.random()}`;
   const stored = () => JSON.parse(storage.get(LEASE) ?? "null");
+  /// The tab whose lease lasts. A lease that ends further ahead than a lease lasts was written before the clock was
+  /// set back, and has run out: a tab that still lives answers on the channel.
   const holder = () => {
     const lease = stored();
-    return lease && lease.until > around.wallClock() ? lease.tab : null;
+    const left = lease ? lease.until - around.wallClock() : 0;
+    return left > 0 && left <= LEASE_LASTS ? lease.tab : null;
   };
+  const anothers = () => ![null, me].includes(holder());
   const hold = () => storage.set(LEASE, JSON.stringify({ tab: me, until: around.wallClock() + LEASE_LASTS }));
   const listeners = new Set(); // of what other tabs say on the channel
 
-  let kept = false;
-  let holding = false;
+  // "waiting" to start, "holding" the game, "waking" (not yet sure that the game is still its own), "lost" it for
+  // good, or started "unleased" where storage refuses the lease.
+  let state = "waiting";
+  let renewed = 0; // when this tab last renewed its lease, by a clock that goes on while the tab is stopped
+  let refused = false; // a save while the tab was waking: told no, the game saves nothing more
+  const lose = () => {
+    state = "lost";
+    around.warn("Another tab has taken the game, so this tab saves nothing more");
+    around.showNotice("otherTab");
+  };
   const renew = () => {
-    if (!holding) return;
+    if (state !== "holding") return;
+    if (around.monotonic() - renewed >= LEASE_LASTS) {
+      wake();
+      return;
+    }
+    renewed = around.monotonic();
     try {
-      if (![null, me].includes(holder())) {
-        holding = false;
-        around.warn("Another tab has taken the game, so this tab saves nothing more");
-        around.showNotice("otherTab");
-      } else {
-        hold();
-      }
+      if (anothers()) lose();
+      else hold();
     } catch (error) {
       around.warn(`The lease on the game cannot be renewed (${error.message})`);
     }
   };
   const giveUp = () => {
-    if (!holding) return;
-    holding = false;
+    if (state !== "holding") return;
+    state = "lost";
     try {
       if (holder() === me) storage.remove(LEASE);
     } catch (error) {
@@ -231,7 +245,8 @@ function leaseTheGame(start, waitFor, around = pageSurroundings()) {
     channel?.postMessage("free");
   };
   const keep = () => {
-    kept = holding = true;
+    state = "holding";
+    renewed = around.monotonic();
     timers.setInterval(renew, RENEW_EVERY);
     around.on("storage", (event) => { if (event.key === LEASE) renew(); });
     around.on("pagehide", giveUp);
@@ -240,37 +255,54 @@ function leaseTheGame(start, waitFor, around = pageSurroundings()) {
   };
   if (channel) {
     channel.onmessage = ({ data }) => {
-      if (data === "who" && holding) {
+      if (data === "who") {
         renew();
-        channel.postMessage("mine");
+        if (state === "holding") channel.postMessage("mine");
       }
       for (const heard of listeners) heard(data);
     };
   }
 
-  /// Whether another tab has the game: its lease lasts, or it answers. A tab that gave the game up left no lease.
+  /// Whether another tab has the game: its lease lasts, or it answers. A tab that gave the game up left no lease; a
+  /// lease that ran out, or this tab's own, is read again once the others have had the time to answer, as a tab that
+  /// has just taken the game answers only once its lease has settled.
   const anotherHasIt = () => new Promise((told) => {
-    const lease = stored();
-    if (lease === null || lease.tab === me || holder() !== null || !channel) {
-      told(lease !== null && lease.tab !== me && holder() !== null);
+    if (anothers() || stored() === null) {
+      told(anothers());
       return;
     }
     const heard = (data) => {
       if (data !== "mine" && data !== "free" && data !== undefined) return;
       listeners.delete(heard);
       timers.clearTimeout(silence);
-      told(data === "mine");
+      told(data === "mine" || anothers());
     };
     const silence = timers.setTimeout(heard, ANSWER_WITHIN);
     listeners.add(heard);
-    channel.postMessage("who");
+    channel?.postMessage("who");
   });
   /// Takes the lease where no other tab has the game, and gives whether it stayed this tab's.
   const claim = async () => {
-    if (await anotherHasIt()) return false;
+    if (await anotherHasIt() || refused) return false;
     hold();
     await new Promise((settled) => timers.setTimeout(settled, SETTLE));
     return holder() === me;
+  };
+
+  /// A tab that was stopped or frozen for as long as a lease lasts may have lost the game to another meanwhile, and
+  /// its first reads may still give its own old lease. So it saves nothing, renews nothing and answers nothing until
+  /// it has asked as a new tab would. It takes the game again only where no other has it and it has refused no save,
+  /// which the game would not try again.
+  const wake = () => {
+    state = "waking";
+    claim().then((mine) => {
+      if (mine && !refused) state = "holding";
+      else lose();
+      renewed = around.monotonic();
+    }, (error) => {
+      around.warn(`The lease on the game cannot be renewed (${error.message})`);
+      lose();
+    });
   };
 
   /// Tries whenever the lease is given up, and now and then for one that runs out.
@@ -284,6 +316,7 @@ function leaseTheGame(start, waitFor, around = pageSurroundings()) {
         mine = await claim();
       } catch (error) {
         around.sayWhyThisTabStartsAnyway(error);
+        state = "unleased";
         mine = true;
       }
       trying = false;
@@ -302,20 +335,21 @@ function leaseTheGame(start, waitFor, around = pageSurroundings()) {
 
   claim().then((mine) => {
     if (!mine) {
-      waitFor(taken().then(keep));
+      waitFor(taken().then(() => { if (state !== "unleased") keep(); }));
       return;
     }
     keep();
     start();
   }, (error) => {
     around.sayWhyThisTabStartsAnyway(error);
+    state = "unleased";
     start();
   });
   // A frozen tab's first save may come before its timers run again.
   return () => {
-    if (!kept) return true;
     renew();
-    return holding;
+    if (state === "waking") refused = true;
+    return state === "holding" || state === "unleased";
   };
 }
 
