@@ -533,7 +533,7 @@ class Browser(unittest.TestCase):
                 self.assertEqual({name: self.stored(name) for name in stored}, stored, "nothing is written")
                 said = self.browser.console("error") + self.browser.console("warning")
                 self.assertIn("open in another tab", " ".join(said))
-                self.assertIn("öppet i en annan flik", self.wait_until(notice))
+                self.assertIn("i en annan flik, så den här fliken sparar inte längre", self.wait_until(notice))
                 self.keep_screenshot(f"{other_tab_has}-notice")
 
         self.press_escape()
@@ -541,7 +541,7 @@ class Browser(unittest.TestCase):
         for phase in ("keyDown", "keyUp"):  # the settings open on the language, which comes round to English next
             self.browser.call("Input.dispatchKeyEvent", type=phase, key="ArrowRight", code="ArrowRight",
                               windowsVirtualKeyCode=39)
-        walk.wait_for("the notice in English", lambda: "open in another tab" in self.browser.evaluate(notice))
+        walk.wait_for("the notice in English", lambda: "reload this one" in self.browser.evaluate(notice))
         self.keep_screenshot("notice in English")
 
     def gold_columns(self, box):

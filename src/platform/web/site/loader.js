@@ -10,7 +10,8 @@ const MESSAGES = {
     stopped: "The game has stopped. Reload the page to go on playing.",
     otherTab: "The game is open in another tab.",
     otherTabDetail: "It starts here when that tab is closed, with everything that has been won there.",
-    otherTabNotice: "The game is open in another tab too, so this tab no longer saves. Play on in the other one.",
+    otherTabNotice: "The game has gone on in another tab, so this tab no longer saves. " +
+      "Play on in that tab, or reload this one once that tab is closed.",
   },
   sv: {
     graphics: "Den här webbläsaren kan inte visa spelet. Öppna spelet i en annan webbläsare, eller uppdatera den här.",
@@ -19,7 +20,8 @@ const MESSAGES = {
     stopped: "Spelet har stannat. Ladda om sidan för att spela vidare.",
     otherTab: "Spelet är öppet i en annan flik.",
     otherTabDetail: "Det startar här när den fliken stängs, med allt som har vunnits där.",
-    otherTabNotice: "Spelet är öppet i en annan flik också, så den här fliken sparar inte längre. Spela vidare i den andra.",
+    otherTabNotice: "Spelet har gått vidare i en annan flik, så den här fliken sparar inte längre. " +
+      "Spela vidare i den fliken, eller ladda om den här när den fliken är stängd.",
   },
 };
 
