@@ -16,6 +16,7 @@ class MadeUpMachine {
     this.storage = new Map();
     this.tasks = [];
     this.counted = 0;
+    this.tabs = [];
   }
 
   wallClock() {
@@ -47,14 +48,10 @@ class MadeUpMachine {
     this.now = end;
   }
 
-  tabs() {
-    return this.opened ?? [];
-  }
-
   /// A tab of the site, which takes the game by the lease of loader.js.
   open(name) {
     const tab = new MadeUpTab(this, name);
-    (this.opened ??= []).push(tab);
+    this.tabs.push(tab);
     tab.holds = leaseTheGame(() => { tab.started = this.now; },
                              (taken) => { tab.waited = true; taken.then(() => { tab.started = this.now; }); },
                              tab.surroundings());
@@ -80,7 +77,7 @@ class MadeUpTab {
   }
 
   others() {
-    return this.machine.tabs().filter((tab) => tab !== this && !tab.gone);
+    return this.machine.tabs.filter((tab) => tab !== this && !tab.gone);
   }
 
   /// News of another tab reaches this one a moment later, or a moment after it wakes.

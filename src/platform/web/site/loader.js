@@ -217,9 +217,9 @@ function leaseTheGame(start, waitFor, around = pageSurroundings()) {
   let state = "waiting";
   let renewed = 0; // when this tab last renewed its lease, by a clock that goes on while the tab is stopped
   let refused = false; // a save while the tab was waking: told no, the game saves nothing more
-  const lose = () => {
+  const lose = (why = "Another tab has taken the game") => {
     state = "lost";
-    around.warn("Another tab has taken the game, so this tab saves nothing more");
+    around.warn(`${why}, so this tab saves nothing more`);
     around.showNotice("otherTab");
   };
   const renew = () => {
@@ -298,7 +298,8 @@ function leaseTheGame(start, waitFor, around = pageSurroundings()) {
   const wake = () => {
     state = "waking";
     claim().then((mine) => {
-      if (mine && !refused) state = "holding";
+      if (refused) lose("The game asked to save before this tab knew that the game was still its own");
+      else if (mine) state = "holding";
       else lose();
       renewed = around.monotonic();
     }, (error) => {
