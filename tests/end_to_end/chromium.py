@@ -133,17 +133,21 @@ class Chromium:
         return [process for process in renderers if ours(parents.get(process))]
 
     def renderer_of(self, tab):
-        """The process that runs the tab's page: the one that, stopped for a moment, keeps it from answering."""
+        """The process that runs the tab's page: the one that, stopped for a moment, keeps it from answering, twice, so
+        that a page that is slow for a moment on a busy machine is not taken for a stopped one."""
+        def answers_while_stopped(process):
+            os.kill(process, signal.SIGSTOP)
+            try:
+                return self.answers_within(2, "Runtime.evaluate", expression="1")
+            finally:
+                os.kill(process, signal.SIGCONT)
+                self.call("Runtime.evaluate", expression="1")  # once the late answer is in
+
         in_use = self.tab
         self.use(tab)
         try:
             for process in self.renderers():
-                os.kill(process, signal.SIGSTOP)
-                try:
-                    answered = self.answers_within(2, "Runtime.evaluate", expression="1")
-                finally:
-                    os.kill(process, signal.SIGCONT)
-                if not answered:
+                if not answers_while_stopped(process) and not answers_while_stopped(process):
                     return process
             raise RuntimeError("no renderer runs the tab")
         finally:
