@@ -7,6 +7,8 @@ import functools
 import http.server
 import ipaddress
 import json
+import os
+import signal
 import subprocess
 import sys
 import threading
@@ -20,6 +22,7 @@ from chromium import Chromium
 
 SITE = Path(sys.argv.pop(1)).resolve()
 SLOT = "brindlecart/ss0.json"
+RENEWALS_TO_SEE = 3  # seconds in which a tab renews or loses the lease more than once
 
 # The page's width and height, the screen pixels to each of its own, and the height of the view that the game fits.
 TABLET = (1024, 768, 1, 406)
@@ -121,6 +124,19 @@ LINE_OF_PIXELS = """(async () => {
     line.drawImage(shot, -%d, -%d);
     return [...line.getImageData(0, 0, line.canvas.width, 1).data].filter((_, i) => i %% 4 < 3);
 })()"""
+
+# Every write and removal of the site's storage, with the moment of it by the tab's own clock.
+WATCH_THE_WRITES = """
+    window.writes = [];
+    for (const change of ["setItem", "removeItem"]) {
+        const plainChange = Storage.prototype[change];
+        Storage.prototype[change] = function (key, ...rest) {
+            writes.push([performance.now(), key]);
+            return plainChange.call(this, key, ...rest);
+        };
+    }"""
+
+LEASE_TIMELINES = (Path(__file__).parent / "lease_timelines.js").read_text()
 
 PLUG_IN_A_PAD = """
     window.pad = {id: "made up", index: 0, connected: true, mapping: "standard", timestamp: 0, axes: [0, 0, 0, 0],
@@ -392,6 +408,102 @@ class Browser(unittest.TestCase):
         self.assertTrue(self.browser.evaluate("document.getElementById('notice').hidden"))
         self.assertEqual(self.browser.console("error"), [])
 
+    def test_from_another_machine_a_tab_that_wakes_after_another_took_the_game_gives_it_up(self):
+        """The system stops the renderer of a tab in the background for 12 s, and the tab that waited takes the game
+        meanwhile. On waking, the stopped one writes nothing and says that it no longer saves; the one in front goes on
+        saving, wins a card in the gallery, and a new tab finds it once both are closed."""
+        address = own_network_address()
+        if address is None:
+            self.skipTest("this machine has no address on a network")
+        self.serve(address)
+        message = "document.getElementById('message')?.innerText"
+        notice = "!document.getElementById('notice').hidden && document.getElementById('notice').innerText"
+        slot = lambda: json.loads(self.stored(SLOT).rstrip("\0"))
+        self.open(TABLET, AT_THE_READING_FOLDER + WATCH_THE_WRITES)
+        self.wait_for_the_game()
+        self.assertEqual(self.browser.evaluate("'locks' in navigator"), False)
+        first = self.browser.tab
+        renderer = self.browser.renderer_of(first)
+
+        self.browser.open_tab()
+        self.open(TABLET)
+        self.assertIn("open in another tab", self.wait_until(message))
+        second = self.browser.tab
+        self.browser.call("Page.bringToFront")
+        self.browser.use(first)
+        stopped_at = self.browser.evaluate("performance.now()")
+        os.kill(renderer, signal.SIGSTOP)
+        stopped = time.monotonic()
+        try:
+            self.browser.use(second)
+            self.wait_for_the_game()
+            time.sleep(max(0, stopped + 12 - time.monotonic()))
+        finally:
+            os.kill(renderer, signal.SIGCONT)
+        print(f"\nthe first tab was stopped for {time.monotonic() - stopped:.1f} s", file=sys.stderr)
+
+        time.sleep(RENEWALS_TO_SEE)
+        self.assertTrue(self.browser.evaluate("document.getElementById('notice').hidden"), "the front tab saves")
+        self.assertTrue(self.browser.evaluate("Module.holdsTheGame()"))
+        self.browser.use(first)
+        self.assertIn("no longer saves", self.wait_until(notice))
+        self.assertFalse(self.browser.evaluate("Module.holdsTheGame()"))
+        self.assertIn("Another tab has taken the game", " ".join(self.browser.console("warning")))
+        self.browser.call("Page.bringToFront")  # as the family looks at it
+        walk.settled_screen(self, "woken")
+        self.browser.use(second)
+        self.browser.call("Page.bringToFront")
+
+        van = walk.settled_screen(self, "van")
+        walk.tap_away_from(self, van, walk.ROAD_SIGN)
+        road = walk.settled_screen(self, "road", unlike=van)
+        walk.tap_away_from(self, road, walk.GALLERY_CARD)
+        walk.start_the_level(self, walk.settled_screen(self, "select", unlike=road))
+        walk.win_the_gallerys_card(self, lambda: len(slot().get(GALLERY_DECK, {}).get("words", [])) == 4)
+        self.keep_screenshot("reward")
+        self.assertTrue(self.browser.evaluate("document.getElementById('notice').hidden"))
+        self.assertTrue(self.browser.evaluate("Module.holdsTheGame()"))
+        self.assertEqual(self.browser.console("error"), [])
+
+        self.browser.use(first)
+        self.assertEqual(self.browser.evaluate(f"writes.filter(([when]) => when > {stopped_at} + 1000)"), [],
+                         "the woken tab wrote nothing")
+        self.browser.close_tab(first)
+        self.browser.close_tab(second)
+        self.browser.open_tab()
+        self.open(TABLET, "HTMLCanvasElement.prototype.getContext = () => null")
+        self.wait_until(message)
+        self.assertEqual(len(slot()[GALLERY_DECK]["words"]), 4, "the card is kept")
+
+    def test_the_leases_timelines(self):
+        """The lease of loader.js on a made-up machine, whose tabs hear of another's writes a moment late, and a tab
+        that was stopped only after its overdue timers have run."""
+        self.open(TABLET, "HTMLCanvasElement.prototype.getContext = () => null")
+        self.wait_until("document.getElementById('message')?.innerText")
+        self.browser.evaluate(LEASE_TIMELINES)
+        has_it = {"started": True, "saves": True, "notice": None}
+        waits = {"started": False, "waits": True, "notice": None}
+        lost = {"saves": False, "notice": "otherTab", "wrote": 0, "answered": False}
+        for timeline, how, expected in (
+                ("twoTabsOnALeaseThatRanOut", {}, {"first": has_it, "second": waits}),
+                ("aClockSetBack", {"holderLives": False}, {"next": has_it}),
+                ("aClockSetBack", {"holderLives": True}, {"holder": has_it, "next": waits}),
+                ("aStoppedTabWakes", {"stopFor": 12000, "another": True, "askedAtOnce": False},
+                 {"woken": lost, "waiting": has_it, "lease": "waiting"}),
+                ("aStoppedTabWakes", {"stopFor": 12000, "another": True, "askedAtOnce": True},
+                 {"woken": {**lost, "savesAtOnce": False}, "waiting": has_it, "lease": "waiting"}),
+                ("aStoppedTabWakes", {"stopFor": 3000, "another": True, "askedAtOnce": True},
+                 {"woken": {"saves": True, "savesAtOnce": True, "notice": None}, "waiting": waits, "lease": "stopped"}),
+                # Alone, it takes the game again as a new tab would, unless it has refused a save meanwhile.
+                ("aStoppedTabWakes", {"stopFor": 12000, "another": False, "askedAtOnce": False},
+                 {"woken": {"saves": True, "notice": None}, "lease": "stopped"}),
+                ("aStoppedTabWakes", {"stopFor": 12000, "another": False, "askedAtOnce": True},
+                 {"woken": {**lost, "savesAtOnce": False}, "lease": None})):
+            with self.subTest(timeline=timeline, **how):
+                seen = self.browser.evaluate(f"leaseTimelines.{timeline}({json.dumps(how)})")
+                self.assertEqual({name: {key: seen[name][key] for key in value} if isinstance(value, dict)
+                                  else seen[name] for name, value in expected.items()}, expected)
+
     def cards_on_the_road(self):
         left, right, height = walk.GALLERY_PIPS
         on_page = lambda x, y: (round(self.width / 2 + x * self.scale), round(self.height / 2 + y * self.scale))
@@ -407,7 +519,7 @@ class Browser(unittest.TestCase):
         for other_tab_has, meddle in (
                 ("saved", f"localStorage.setItem('{SLOT}', {json.dumps(another_tabs)})"),
                 ("taken the game", "localStorage.setItem('brindlecart-tab', "
-                                   "JSON.stringify({tab: 'another', until: Date.now() + 60000}))")):
+                                   "JSON.stringify({tab: 'another', until: Date.now() + LEASE_LASTS}))")):
             with self.subTest(other_tab_has=other_tab_has):
                 self.browser.call("Page.navigate", url="about:blank")
                 self.browser.call("Storage.clearDataForOrigin", origin=self.address.rstrip("/"), storageTypes="all")
@@ -421,7 +533,7 @@ class Browser(unittest.TestCase):
                 self.assertEqual({name: self.stored(name) for name in stored}, stored, "nothing is written")
                 said = self.browser.console("error") + self.browser.console("warning")
                 self.assertIn("open in another tab", " ".join(said))
-                self.assertIn("öppet i en annan flik", self.wait_until(notice))
+                self.assertIn("i en annan flik, så den här fliken sparar inte längre", self.wait_until(notice))
                 self.keep_screenshot(f"{other_tab_has}-notice")
 
         self.press_escape()
@@ -429,7 +541,7 @@ class Browser(unittest.TestCase):
         for phase in ("keyDown", "keyUp"):  # the settings open on the language, which comes round to English next
             self.browser.call("Input.dispatchKeyEvent", type=phase, key="ArrowRight", code="ArrowRight",
                               windowsVirtualKeyCode=39)
-        walk.wait_for("the notice in English", lambda: "open in another tab" in self.browser.evaluate(notice))
+        walk.wait_for("the notice in English", lambda: "reload this one" in self.browser.evaluate(notice))
         self.keep_screenshot("notice in English")
 
     def gold_columns(self, box):

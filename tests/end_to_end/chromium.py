@@ -6,8 +6,11 @@ import json
 import os
 import select
 import shutil
+import signal
 import subprocess
 import tempfile
+import time
+from pathlib import Path
 
 PATIENCE = 60  # seconds
 FLAGS = ("--headless --remote-debugging-pipe --use-angle=swiftshader --enable-unsafe-swiftshader --no-first-run "
@@ -95,6 +98,60 @@ class Chromium:
             if "error" in answers[number]:
                 raise RuntimeError(f"{method}: {answers[number]['error']}")
         return [answers[number]["result"] for number in range(first, self.calls + 1)]
+
+    def answers_within(self, seconds, method, **params):
+        """Whether the tab in use answers the call in time. A later answer goes among the events."""
+        self.calls += 1
+        number = self.calls
+        os.write(self.commands, json.dumps({"id": number, "method": method, "params": params,
+                                            **self.attachment}).encode() + b"\0")
+        deadline = time.monotonic() + seconds
+        while True:
+            while b"\0" in self.unread:
+                message, self.unread = self.unread.split(b"\0", 1)
+                message = json.loads(message)
+                if message.get("id") == number:
+                    return True
+                self.events.append(message)
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([self.answers], [], [], left)[0]:
+                return False
+            self.unread += os.read(self.answers, 1 << 20)
+
+    def renderers(self):
+        """The ids of the processes that run the pages."""
+        parents, renderers = {}, set()
+        for stat in Path("/proc").glob("[0-9]*/stat"):
+            try:
+                process = int(stat.parent.name)
+                parents[process] = int(stat.read_text().rsplit(")", 1)[1].split()[1])
+                if b"--type=renderer" in (stat.parent / "cmdline").read_bytes():
+                    renderers.add(process)
+            except (OSError, IndexError, ValueError):
+                continue
+        ours = lambda process: process == self.process.pid or (process in parents and ours(parents[process]))
+        return [process for process in renderers if ours(parents.get(process))]
+
+    def renderer_of(self, tab):
+        """The process that runs the tab's page: the one that, stopped for a moment, keeps it from answering, twice, so
+        that a page that is slow for a moment on a busy machine is not taken for a stopped one."""
+        def answers_while_stopped(process):
+            os.kill(process, signal.SIGSTOP)
+            try:
+                return self.answers_within(2, "Runtime.evaluate", expression="1")
+            finally:
+                os.kill(process, signal.SIGCONT)
+                self.call("Runtime.evaluate", expression="1")  # once the late answer is in
+
+        in_use = self.tab
+        self.use(tab)
+        try:
+            for process in self.renderers():
+                if not answers_while_stopped(process) and not answers_while_stopped(process):
+                    return process
+            raise RuntimeError("no renderer runs the tab")
+        finally:
+            self.use(in_use)
 
     def evaluate(self, script):
         result = self.call("Runtime.evaluate", expression=script, returnByValue=True, awaitPromise=True)

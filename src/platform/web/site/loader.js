@@ -10,7 +10,8 @@ const MESSAGES = {
     stopped: "The game has stopped. Reload the page to go on playing.",
     otherTab: "The game is open in another tab.",
     otherTabDetail: "It starts here when that tab is closed, with everything that has been won there.",
-    otherTabNotice: "The game is open in another tab too, so this tab no longer saves. Play on in the other one.",
+    otherTabNotice: "The game has gone on in another tab, so this tab no longer saves. " +
+      "Play on in that tab, or reload this one once that tab is closed.",
   },
   sv: {
     graphics: "Den här webbläsaren kan inte visa spelet. Öppna spelet i en annan webbläsare, eller uppdatera den här.",
@@ -19,7 +20,8 @@ const MESSAGES = {
     stopped: "Spelet har stannat. Ladda om sidan för att spela vidare.",
     otherTab: "Spelet är öppet i en annan flik.",
     otherTabDetail: "Det startar här när den fliken stängs, med allt som har vunnits där.",
-    otherTabNotice: "Spelet är öppet i en annan flik också, så den här fliken sparar inte längre. Spela vidare i den andra.",
+    otherTabNotice: "Spelet har gått vidare i en annan flik, så den här fliken sparar inte längre. " +
+      "Spela vidare i den fliken, eller ladda om den här när den fliken är stängd.",
   },
 };
 
@@ -130,7 +132,7 @@ function takeTheGame(start) {
     });
   };
   if (!navigator.locks?.request) {
-    leaseTheGame(startOnce, waitFor);
+    holdsTheGame = leaseTheGame(startOnce, waitFor);
     return;
   }
   const keep = () => {
@@ -157,97 +159,153 @@ const RENEW_EVERY = 1000; // milliseconds; a hidden tab's timers may run far les
 const ANSWER_WITHIN = 600; // milliseconds for a tab that has the game to say so on the channel
 const SETTLE = 300; // milliseconds for a lease that two tabs took at once to show whose it is
 
-/// The tab that has the game renews its lease while it lives, and gives it up when it is closed. The lease of a tab
-/// that was killed, or that the browser froze, runs out; but a hidden tab whose timers barely run still answers on
-/// the site's channel, so a waiting tab takes the game only from one that neither renews nor answers. A tab that
-/// comes back to find the game taken says that it no longer saves.
-function leaseTheGame(start, waitFor) {
-  const me = `${Date.now()}-${Math.random()}`;
+/// What the lease works with: the site's storage and channel, the clocks, the timers and the page's own events, and
+/// what it tells the family. A test hands it made-up ones.
+function pageSurroundings() {
   let channel = null;
   try {
     channel = new BroadcastChannel(LEASE);
   } catch (error) {
     // an old browser: the lease alone keeps the tabs apart
   }
-  const stored = () => JSON.parse(localStorage.getItem(LEASE) ?? "null");
+  return {
+    storage: {
+      get: (key) => localStorage.getItem(key),
+      set: (key, value) => localStorage.setItem(key, value),
+      remove: (key) => localStorage.removeItem(key),
+    },
+    channel,
+    wallClock: () => Date.now(),
+    monotonic: () => performance.now(), // which goes on while the tab is stopped, and is never set back
+    timers: {
+      setTimeout: (then, milliseconds) => setTimeout(then, milliseconds),
+      clearTimeout: (timer) => clearTimeout(timer),
+      setInterval: (then, milliseconds) => setInterval(then, milliseconds),
+      clearInterval: (timer) => clearInterval(timer),
+    },
+    on: (kind, heard) => addEventListener(kind, heard),
+    off: (kind, heard) => removeEventListener(kind, heard),
+    reload: () => location.reload(),
+    warn: (words) => console.warn(words),
+    showNotice,
+    sayWhyThisTabStartsAnyway,
+  };
+}
+
+/// The tab that has the game renews its lease while it lives, and gives it up when it is closed. The lease of a tab
+/// that was killed, or that the browser froze, runs out; but a hidden tab whose timers run only now and then still
+/// answers on the site's channel, so a waiting tab takes the game only from one that neither renews nor answers. A
+/// tab that has not renewed its lease for as long as one lasts answers nothing until it has asked again as a new tab
+/// would, and one that finds the game taken says that it no longer saves. Gives whether this tab may still save.
+function leaseTheGame(start, waitFor, around = pageSurroundings()) {
+  const { storage, channel, timers } = around;
+  const me = `${around.wallClock()}-${Math.random()}`;
+  const stored = () => JSON.parse(storage.get(LEASE) ?? "null");
+  /// The tab whose lease lasts. A lease that ends further ahead than a lease lasts was written before the clock was
+  /// set back, and has run out: a tab that still lives answers on the channel.
   const holder = () => {
     const lease = stored();
-    return lease && lease.until > Date.now() ? lease.tab : null;
+    const left = lease ? lease.until - around.wallClock() : 0;
+    return left > 0 && left <= LEASE_LASTS ? lease.tab : null;
   };
-  const hold = () => localStorage.setItem(LEASE, JSON.stringify({ tab: me, until: Date.now() + LEASE_LASTS }));
+  const anothers = () => ![null, me].includes(holder());
+  const hold = () => storage.set(LEASE, JSON.stringify({ tab: me, until: around.wallClock() + LEASE_LASTS }));
   const listeners = new Set(); // of what other tabs say on the channel
 
-  let holding = false;
+  // "waiting" to start, "holding" the game, "waking" (not yet sure that the game is still its own), "lost" it for
+  // good, or started "unleased" where storage refuses the lease.
+  let state = "waiting";
+  let renewed = 0; // when this tab last renewed its lease, by a clock that goes on while the tab is stopped
+  let refused = false; // a save while the tab was waking: told no, the game saves nothing more
+  const lose = (why = "Another tab has taken the game") => {
+    state = "lost";
+    around.warn(`${why}, so this tab saves nothing more`);
+    around.showNotice("otherTab");
+  };
   const renew = () => {
-    if (!holding) return;
+    if (state !== "holding") return;
+    if (around.monotonic() - renewed >= LEASE_LASTS) {
+      wake();
+      return;
+    }
+    renewed = around.monotonic();
     try {
-      if (![null, me].includes(holder())) {
-        holding = false;
-        console.warn("Another tab has taken the game, so this tab saves nothing more");
-        showNotice("otherTab");
-      } else {
-        hold();
-      }
+      if (anothers()) lose();
+      else hold();
     } catch (error) {
-      console.warn(`The lease on the game cannot be renewed (${error.message})`);
+      around.warn(`The lease on the game cannot be renewed (${error.message})`);
     }
   };
   const giveUp = () => {
-    if (!holding) return;
-    holding = false;
+    if (state !== "holding") return;
+    state = "lost";
     try {
-      if (holder() === me) localStorage.removeItem(LEASE);
+      if (holder() === me) storage.remove(LEASE);
     } catch (error) {
       // there is nothing to give up
     }
     channel?.postMessage("free");
   };
   const keep = () => {
-    holding = true;
-    // A frozen tab's first save may come before its timers run again.
-    holdsTheGame = () => {
-      renew();
-      return holding;
-    };
-    setInterval(renew, RENEW_EVERY);
-    addEventListener("storage", (event) => { if (event.key === LEASE) renew(); });
-    addEventListener("pagehide", giveUp);
+    state = "holding";
+    renewed = around.monotonic();
+    timers.setInterval(renew, RENEW_EVERY);
+    around.on("storage", (event) => { if (event.key === LEASE) renew(); });
+    around.on("pagehide", giveUp);
     // A page that the browser kept to show again gave the game up on the way out.
-    addEventListener("pageshow", (event) => { if (event.persisted) location.reload(); });
+    around.on("pageshow", (event) => { if (event.persisted) around.reload(); });
   };
   if (channel) {
     channel.onmessage = ({ data }) => {
-      if (data === "who" && holding) {
+      if (data === "who") {
         renew();
-        channel.postMessage("mine");
+        if (state === "holding") channel.postMessage("mine");
       }
       for (const heard of listeners) heard(data);
     };
   }
 
-  /// Whether another tab has the game: its lease lasts, or it answers. A tab that gave the game up left no lease.
+  /// Whether another tab has the game: its lease lasts, or it answers. A tab that gave the game up left no lease; a
+  /// lease that ran out, or this tab's own, is read again once the others have had the time to answer, as a tab that
+  /// has just taken the game answers only once its lease has settled.
   const anotherHasIt = () => new Promise((told) => {
-    const lease = stored();
-    if (lease === null || lease.tab === me || holder() !== null || !channel) {
-      told(lease !== null && lease.tab !== me && holder() !== null);
+    if (anothers() || stored() === null) {
+      told(anothers());
       return;
     }
     const heard = (data) => {
       if (data !== "mine" && data !== "free" && data !== undefined) return;
       listeners.delete(heard);
-      clearTimeout(silence);
-      told(data === "mine");
+      timers.clearTimeout(silence);
+      told(data === "mine" || anothers());
     };
-    const silence = setTimeout(heard, ANSWER_WITHIN);
+    const silence = timers.setTimeout(heard, ANSWER_WITHIN);
     listeners.add(heard);
-    channel.postMessage("who");
+    channel?.postMessage("who");
   });
   /// Takes the lease where no other tab has the game, and gives whether it stayed this tab's.
   const claim = async () => {
-    if (await anotherHasIt()) return false;
+    if (await anotherHasIt() || refused) return false;
     hold();
-    await new Promise((settled) => setTimeout(settled, SETTLE));
+    await new Promise((settled) => timers.setTimeout(settled, SETTLE));
     return holder() === me;
+  };
+
+  /// A tab that was stopped or frozen for as long as a lease lasts may have lost the game to another meanwhile, and
+  /// its first reads may still give its own old lease. So it saves nothing, renews nothing and answers nothing until
+  /// it has asked as a new tab would. It takes the game again only where no other has it and it has refused no save,
+  /// which the game would not try again.
+  const wake = () => {
+    state = "waking";
+    claim().then((mine) => {
+      if (refused) lose("The game asked to save before this tab knew that the game was still its own");
+      else if (mine) state = "holding";
+      else lose();
+      renewed = around.monotonic();
+    }, (error) => {
+      around.warn(`The lease on the game cannot be renewed (${error.message})`);
+      lose();
+    });
   };
 
   /// Tries whenever the lease is given up, and now and then for one that runs out.
@@ -260,34 +318,42 @@ function leaseTheGame(start, waitFor) {
       try {
         mine = await claim();
       } catch (error) {
-        sayWhyThisTabStartsAnyway(error);
+        around.sayWhyThisTabStartsAnyway(error);
+        state = "unleased";
         mine = true;
       }
       trying = false;
       if (!mine) return;
-      clearInterval(nowAndThen);
-      removeEventListener("storage", onChange);
+      timers.clearInterval(nowAndThen);
+      around.off("storage", onChange);
       listeners.delete(onFree);
       took();
     };
     const onChange = (event) => { if (event.key === LEASE && event.newValue === null) tryNow(); };
     const onFree = (data) => { if (data === "free") tryNow(); };
-    const nowAndThen = setInterval(tryNow, RENEW_EVERY);
-    addEventListener("storage", onChange);
+    const nowAndThen = timers.setInterval(tryNow, RENEW_EVERY);
+    around.on("storage", onChange);
     listeners.add(onFree);
   });
 
   claim().then((mine) => {
     if (!mine) {
-      waitFor(taken().then(keep));
+      waitFor(taken().then(() => { if (state !== "unleased") keep(); }));
       return;
     }
     keep();
     start();
   }, (error) => {
-    sayWhyThisTabStartsAnyway(error);
+    around.sayWhyThisTabStartsAnyway(error);
+    state = "unleased";
     start();
   });
+  // A frozen tab's first save may come before its timers run again.
+  return () => {
+    renew();
+    if (state === "waking") refused = true;
+    return state === "holding" || state === "unleased";
+  };
 }
 
 function clearMessage() {
