@@ -483,6 +483,54 @@ class Desktop(unittest.TestCase):
         for line in said[1:]:
             self.assertRegex(line, rf"\Abrindlecart: cannot save {self.saves}/.*: Not a directory\Z")
 
+    def test_a_save_folder_taken_away_while_the_game_runs_is_never_written_blind(self):
+        """A grown-up moves the folder away: the next save makes a new one, which the game holds against a second game,
+        and the moved one keeps what it had. Then a copy of it is put back in the folder's place: the game saves
+        nothing more there, and the settings say so as for another copy."""
+        game = self.into_the_level()
+        attempts = self.slot_on_disk()["attempts"]
+        moved, taken = self.home / "moved", self.home / "taken"
+        self.saves.rename(moved)
+        kept = self.files_in(moved)
+        self.assertIn("ss0.json.previous", kept)
+
+        self.open_settings()
+        self.xdotool("key", "Right")
+        walk.wait_for("the language to change", lambda: not self.shows_the_swedish_flag())
+        self.xdotool("key", "Escape")
+        walk.wait_for("the slot to be saved in a new folder", lambda: (self.saves / "ss0.json").exists())
+        walk.wait_for("the level's start, saved again", lambda: self.slot_on_disk()["attempts"] == attempts + 1)
+        self.assertEqual(json.loads((self.saves / "ud.json").read_text().rstrip("\0"))["loc"], "en")
+        self.assertEqual(self.files_in(moved), kept, "the moved folder is not written")
+        walk.settled_screen(self, "saved")
+        self.assertFalse(self.cog_is_marked())
+
+        second = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
+        self.assertTrue(select.select([second.stderr], [], [], walk.PATIENCE)[0], "the second says nothing")
+        self.assertIn("the game is already running with the progress in", second.stderr.readline())
+        second.kill()
+        second.communicate(timeout=walk.PATIENCE)
+        walk.wait_for("the killed game's notice to go", lambda: not self.notices())
+
+        self.saves.rename(taken)
+        shutil.copytree(moved, self.saves)
+        self.open_settings()
+        self.close_settings()
+        walk.wait_for("the mark on the cog", self.cog_is_marked)
+        self.open_settings()
+        self.assertTrue(self.says_why_above_the_rows())
+        self.keep_screenshot("says why")
+        self.assertEqual(self.files_in(self.saves), kept, "the copy put back is not written")
+        self.assertEqual(self.quit(game).splitlines(), [
+            f"brindlecart: {self.saves} is no longer the save folder that the game opened",
+            f"brindlecart: {self.saves} is no longer the save folder that the game opened",
+            f"brindlecart: {self.saves} holds files that this game has not read, from another copy of the game or put "
+            f"back by hand, so this one saves nothing more there"])
+
+    @staticmethod
+    def files_in(folder):
+        return {path.name: path.read_bytes() for path in folder.iterdir()}
+
     def test_a_slot_damaged_with_its_previous_copy_starts_anew_and_the_settings_say_so_all_along(self):
         self.saves.mkdir(parents=True)
         (self.saves / "ss0.json").write_text('{"unlocked": 5, "attempts": 40}\0')
