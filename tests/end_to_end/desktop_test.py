@@ -231,8 +231,8 @@ class Desktop(unittest.TestCase):
         """Its notice is whole: in Swedish where the locale can write Swedish letters, else in English. The Swedish
         locale is made for the test, and kept away where it is not to be found. A waiting game that is ended takes its
         notice with it, whether its button was pressed or not; the last one starts by itself once the first is closed,
-        and its notice goes."""
-        self.open_display()
+        and its notice goes. The display is kept between its clients, which come and go."""
+        self.open_display("-noreset")
         first = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
         walk.walk_to_the_van(self)
         kept = {path.name: path.read_bytes() for path in self.saves.iterdir()}
