@@ -323,10 +323,16 @@ class Desktop(unittest.TestCase):
                 self.assertEqual((kept["attempts"], kept["unlocked"]["char_hats"]), (5, won))
 
     def notices(self):
-        """The windows and names of the second game's notices. xdotool cannot read a name that is given as UTF-8."""
-        listed = subprocess.run(["xwininfo", "-root", "-children"], env=self.environment | {"LC_ALL": "C.UTF-8"},
-                                check=True, stdout=subprocess.PIPE, text=True).stdout
-        return re.findall(r'^\s*(0x[0-9a-f]+) "(The Brindlecart .+)":', listed, re.MULTILINE)
+        """The windows and names of the second game's notices. xdotool cannot read a name that is given as UTF-8. A
+        window that goes while the windows are listed makes the listing fail, and then they are listed again."""
+        for tries_left in reversed(range(20)):
+            listing = subprocess.run(["xwininfo", "-root", "-children"], env=self.environment | {"LC_ALL": "C.UTF-8"},
+                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+            if listing.returncode == 0 or not tries_left:
+                break
+            time.sleep(0.05)
+        self.assertEqual(listing.returncode, 0, listing.stderr)
+        return re.findall(r'^\s*(0x[0-9a-f]+) "(The Brindlecart .+)":', listing.stdout, re.MULTILINE)
 
     def start_and_stop_at_once(self, folder, settings=None):
         """Starts the game afresh, or on the settings given, stops it as soon as it has saved its files, and gives what
