@@ -231,8 +231,8 @@ class Desktop(unittest.TestCase):
         """Its notice is whole: in Swedish where the locale can write Swedish letters, else in English. The Swedish
         locale is made for the test, and kept away where it is not to be found. A waiting game that is ended takes its
         notice with it, whether its button was pressed or not; the last one starts by itself once the first is closed,
-        and its notice goes."""
-        self.open_display()
+        and its notice goes. The display is kept between its clients, which come and go."""
+        self.open_display("-noreset")
         first = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
         walk.walk_to_the_van(self)
         kept = {path.name: path.read_bytes() for path in self.saves.iterdir()}
@@ -323,10 +323,16 @@ class Desktop(unittest.TestCase):
                 self.assertEqual((kept["attempts"], kept["unlocked"]["char_hats"]), (5, won))
 
     def notices(self):
-        """The windows and names of the second game's notices. xdotool cannot read a name that is given as UTF-8."""
-        listed = subprocess.run(["xwininfo", "-root", "-children"], env=self.environment | {"LC_ALL": "C.UTF-8"},
-                                check=True, stdout=subprocess.PIPE, text=True).stdout
-        return re.findall(r'^\s*(0x[0-9a-f]+) "(The Brindlecart .+)":', listed, re.MULTILINE)
+        """The windows and names of the second game's notices. xdotool cannot read a name that is given as UTF-8. A
+        window that goes while the windows are listed makes the listing fail, and then they are listed again."""
+        for tries_left in reversed(range(20)):
+            listing = subprocess.run(["xwininfo", "-root", "-children"], env=self.environment | {"LC_ALL": "C.UTF-8"},
+                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+            if listing.returncode == 0 or not tries_left:
+                break
+            time.sleep(0.05)
+        self.assertEqual(listing.returncode, 0, listing.stderr)
+        return re.findall(r'^\s*(0x[0-9a-f]+) "(The Brindlecart .+)":', listing.stdout, re.MULTILINE)
 
     def start_and_stop_at_once(self, folder, settings=None):
         """Starts the game afresh, or on the settings given, stops it as soon as it has saved its files, and gives what
@@ -482,6 +488,54 @@ class Desktop(unittest.TestCase):
                                   f"Not a directory")
         for line in said[1:]:
             self.assertRegex(line, rf"\Abrindlecart: cannot save {self.saves}/.*: Not a directory\Z")
+
+    def test_a_save_folder_taken_away_while_the_game_runs_is_never_written_blind(self):
+        """A grown-up moves the folder away: the next save makes a new one, which the game holds against a second game,
+        and the moved one keeps what it had. Then a copy of it is put back in the folder's place: the game saves
+        nothing more there, and the settings say so as for another copy."""
+        game = self.into_the_level()
+        attempts = self.slot_on_disk()["attempts"]
+        moved, taken = self.home / "moved", self.home / "taken"
+        self.saves.rename(moved)
+        kept = self.files_in(moved)
+        self.assertIn("ss0.json.previous", kept)
+
+        self.open_settings()
+        self.xdotool("key", "Right")
+        walk.wait_for("the language to change", lambda: not self.shows_the_swedish_flag())
+        self.xdotool("key", "Escape")
+        walk.wait_for("the slot to be saved in a new folder", lambda: (self.saves / "ss0.json").exists())
+        walk.wait_for("the level's start, saved again", lambda: self.slot_on_disk()["attempts"] == attempts + 1)
+        self.assertEqual(json.loads((self.saves / "ud.json").read_text().rstrip("\0"))["loc"], "en")
+        self.assertEqual(self.files_in(moved), kept, "the moved folder is not written")
+        walk.settled_screen(self, "saved")
+        self.assertFalse(self.cog_is_marked())
+
+        second = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
+        self.assertTrue(select.select([second.stderr], [], [], walk.PATIENCE)[0], "the second says nothing")
+        self.assertIn("the game is already running with the progress in", second.stderr.readline())
+        second.kill()
+        second.communicate(timeout=walk.PATIENCE)
+        walk.wait_for("the killed game's notice to go", lambda: not self.notices())
+
+        self.saves.rename(taken)
+        shutil.copytree(moved, self.saves)
+        self.open_settings()
+        self.close_settings()
+        walk.wait_for("the mark on the cog", self.cog_is_marked)
+        self.open_settings()
+        self.assertTrue(self.says_why_above_the_rows())
+        self.keep_screenshot("says why")
+        self.assertEqual(self.files_in(self.saves), kept, "the copy put back is not written")
+        self.assertEqual(self.quit(game).splitlines(), [
+            f"brindlecart: {self.saves} is no longer the save folder that the game opened",
+            f"brindlecart: {self.saves} is no longer the save folder that the game opened",
+            f"brindlecart: {self.saves} holds files that this game has not read, from another copy of the game or put "
+            f"back by hand, so this one saves nothing more there"])
+
+    @staticmethod
+    def files_in(folder):
+        return {path.name: path.read_bytes() for path in folder.iterdir()}
 
     def test_a_slot_damaged_with_its_previous_copy_starts_anew_and_the_settings_say_so_all_along(self):
         self.saves.mkdir(parents=True)

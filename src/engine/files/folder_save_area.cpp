@@ -108,8 +108,16 @@ folder_save_area::~folder_save_area()
 int folder_save_area::claim(bool wait)
 {
     wants_lock = true;
-    if (lock < 0)
-        lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (const int error = take(wait))
+        return error;
+    clear_away_what_writes_left();
+    return 0;
+}
+
+int folder_save_area::take(bool wait)
+{
+    let_go();
+    lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lock < 0)
         return errno;
     int result = 0;
@@ -119,7 +127,28 @@ int folder_save_area::claim(bool wait)
     if (result != 0)
         return errno;
     holds_lock = true;
+    return 0;
+}
 
+void folder_save_area::let_go()
+{
+    if (lock >= 0)
+        ::close(std::exchange(lock, -1));
+    holds_lock = false;
+}
+
+/// The folder that is held cannot be removed for good while it is held open, so no other folder can come to have its
+/// number meanwhile. Where the path cannot be looked at for another cause, the write that follows tells it.
+bool folder_save_area::holds_the_folder_at_the_path() const
+{
+    struct stat held, there;
+    if (::stat(folder.c_str(), &there) != 0)
+        return errno != ENOENT && errno != ENOTDIR;
+    return ::fstat(lock, &held) == 0 && held.st_dev == there.st_dev && held.st_ino == there.st_ino;
+}
+
+void folder_save_area::clear_away_what_writes_left()
+{
     std::error_code ignored;
     std::vector<std::filesystem::path> left_behind;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
@@ -128,7 +157,6 @@ int folder_save_area::claim(bool wait)
             left_behind.push_back(entry.path());
     for (const auto& path : left_behind)
         ::unlink(path.c_str());
-    return 0;
 }
 
 stored_file folder_save_area::read(std::string_view name)
@@ -177,6 +205,9 @@ write_problem folder_save_area::write(std::string_view name, std::string_view by
 
 std::optional<std::string> folder_save_area::set_aside(std::string_view name)
 {
+    // What lies in a folder that this game does not hold is not the file that it read.
+    if (make_ready() != write_problem::none)
+        return std::nullopt;
     const std::string path = path_of(name);
     const std::string aside = name_for_damaged(path, exists);
     if (const int error = error_of(calls.rename(path.c_str(), aside.c_str()))) {
@@ -189,28 +220,40 @@ std::optional<std::string> folder_save_area::set_aside(std::string_view name)
 }
 
 /// A folder that could not be made at the start, as where a file lay in its place or the home was read-only for a
-/// while, is made by the first save that can make it, and taken then. Where another game has taken it or saved in it
-/// since, this one never saves there, so as not to write its stale progress over what was won there.
+/// while, is made by the first save that can make it, and taken then; and so is a new one where the folder that was
+/// taken has been moved away or removed while the game ran. Where another game has taken the folder at the path, or
+/// anything is in it that this game has not read (another game's progress, or a copy that a grown-up has put back),
+/// this one never saves there, so as not to write its stale progress over it.
 write_problem folder_save_area::make_ready()
 {
-    if (is_outdated)
+    if (superseded)
         return write_problem::superseded;
+    if (holds_lock && !holds_the_folder_at_the_path()) {
+        std::fprintf(stderr, "brindlecart: %s is no longer the save folder that the game opened\n", folder.c_str());
+        let_go();
+        was_there_at_start = false;
+    }
     std::error_code told_by_the_write;
     std::filesystem::create_directories(folder, told_by_the_write);
     if (!wants_lock || holds_lock)
         return write_problem::none;
-    const int error = claim(false);
-    is_outdated = error == EWOULDBLOCK || (error == 0 && !was_there_at_start && holds_anything());
-    if (!is_outdated)
+    const int error = take(false);
+    const bool held_by_another = error == EWOULDBLOCK;
+    superseded = held_by_another || (error == 0 && !was_there_at_start && holds_anything());
+    if (!superseded) {
+        if (error == 0)
+            clear_away_what_writes_left();
         return write_problem::none;
-    if (holds_lock) {
-        ::close(std::exchange(lock, -1));
-        holds_lock = false;
     }
-    std::fprintf(stderr,
-                 "brindlecart: another copy of the game has saved in %s since this one started, so this one saves "
-                 "nothing more there\n",
-                 folder.c_str());
+    let_go();
+    if (held_by_another)
+        std::fprintf(stderr, "brindlecart: another copy of the game holds %s, so this one saves nothing more there\n",
+                     folder.c_str());
+    else
+        std::fprintf(stderr,
+                     "brindlecart: %s holds files that this game has not read, from another copy of the game or put "
+                     "back by hand, so this one saves nothing more there\n",
+                     folder.c_str());
     return write_problem::superseded;
 }
 

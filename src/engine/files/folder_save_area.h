@@ -21,7 +21,8 @@ struct file_operations {
 
 /// The player's files in a folder, which is made if it is missing, at the start or else by the first write that can
 /// make it. Each write goes through a temporary file of its own, which is made afresh and never opened through a link
-/// that is already there.
+/// that is already there. Writes go by the folder's path, so each first makes sure that the folder there is still the
+/// one that this game holds.
 class folder_save_area : public save_area {
 public:
     explicit folder_save_area(std::string save_folder, file_operations operations = file_operations::posix());
@@ -42,8 +43,16 @@ public:
     std::string place() const override { return folder; }
 
 private:
-    /// Makes the folder where it is missing, and takes it where that was wanted and has not been done yet.
+    /// Makes the folder where it is missing, and takes it where that was wanted and has not been done yet, or where the
+    /// one that lies at the path now is not the one that was taken.
     write_problem make_ready();
+    /// Opens the folder at the path and locks it. Gives 0 or the system's error number.
+    int take(bool wait);
+    void let_go();
+    /// Whether the folder at the path is the one that this game has locked.
+    bool holds_the_folder_at_the_path() const;
+    /// Clears away the temporary files of writes that were cut short.
+    void clear_away_what_writes_left();
     /// Whether the folder holds anything, or cannot be looked into to tell.
     bool holds_anything() const;
 
@@ -65,9 +74,11 @@ private:
     int lock = -1;
     bool wants_lock = false;
     bool holds_lock = false;
-    /// Where the folder was not there at the start, what another game has put in it since is not to be saved over.
+    /// Where the folder that is taken was not there at the start, what another game, or a grown-up, has put in it since
+    /// is not to be saved over.
     bool was_there_at_start = false;
-    bool is_outdated = false;
+    /// Another game holds the folder, or it holds files that this one did not read: this one writes nothing more.
+    bool superseded = false;
     bool told_of_refusal = false;
     unsigned long temporaries_made = 0;
 };

@@ -19,12 +19,14 @@
 #include <cstring>
 #include <cwchar>
 #include <filesystem>
-#include <thread>
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 #include <stb/stb_image.h>
 
@@ -121,32 +123,26 @@ void say_that_another_game_is_open()
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text, nullptr);
 }
 
-#ifdef __unix__
+#ifdef __linux__
 /// The notice in a process of its own, which goes when this object does: the platform library's notice would stay
-/// until its button is pressed, with the game that it tells of waiting behind it. That process reads from a pipe that
-/// only this one writes to, and the kernel closes the pipe however this one ends, so that the notice goes also when
-/// this game is ended while it waits.
+/// until its button is pressed, with the game that it tells of waiting behind it. The window may live in a process that
+/// the platform library forks for it, so the notice's process leads a group of its own, and the whole group goes: ended
+/// by this game when it stops waiting, and by the notice itself when the kernel tells it that this game has ended,
+/// however that came about.
 class notice_while_waiting {
 public:
     notice_while_waiting()
     {
-        std::array<int, 2> ends{};
-        const bool piped = ::pipe2(ends.data(), O_CLOEXEC) == 0;
-        if (piped)
-            shower = ::fork();
-        if (shower == 0) {
-            ::close(ends[1]);
-            show_until_the_pipe_closes(ends[0]);
-        }
-        if (piped)
-            ::close(ends[0]);
+        const pid_t game = ::getpid();
+        shower = ::fork();
+        if (shower == 0)
+            show_until_the_game_goes(game);
         if (shower > 0) {
-            held_open = ends[1];
+            // Made on both sides of the fork, so that the group is there whichever side comes first.
+            ::setpgid(shower, shower);
             return;
         }
         // Without a process of its own, the notice stays until its button is pressed, and the game waits for that.
-        if (piped)
-            ::close(ends[1]);
         say_that_another_game_is_open();
     }
 
@@ -154,7 +150,8 @@ public:
     {
         if (shower <= 0)
             return;
-        ::close(held_open);
+        if (::kill(-shower, SIGKILL) != 0)
+            ::kill(shower, SIGKILL);
         while (::waitpid(shower, nullptr, 0) < 0 && errno == EINTR) {
         }
     }
@@ -163,25 +160,34 @@ public:
     notice_while_waiting& operator=(const notice_while_waiting&) = delete;
 
 private:
-    /// The game has no other thread before it opens its saves, so the copy that the fork made is whole. The notice's
-    /// window may live in a process that the platform library starts for it, so the whole group of processes goes.
-    [[noreturn]] static void show_until_the_pipe_closes(int pipe)
+    /// The game has no other thread before it opens its saves, and this process starts none, so the process that the
+    /// platform library forks for the window is a whole copy, which holds no lock that a thread left behind.
+    [[noreturn]] static void show_until_the_game_goes(pid_t game)
     {
-        const bool own_group = ::setpgid(0, 0) == 0;
-        std::thread([pipe, own_group] {
-            char nothing = 0;
-            while (::read(pipe, &nothing, 1) < 0 && errno == EINTR) {
-            }
-            if (own_group)
-                ::kill(0, SIGKILL);
-            ::_exit(EXIT_SUCCESS);
-        }).detach();
+        leads_its_group = ::setpgid(0, 0) == 0;
+        struct sigaction ending {};
+        ending.sa_handler = end_the_notice;
+        sigemptyset(&ending.sa_mask);
+        ::sigaction(SIGHUP, &ending, nullptr);
+        ::prctl(PR_SET_PDEATHSIG, SIGHUP);
+        // The game may have gone before the kernel was asked to tell.
+        if (::getppid() != game)
+            end_the_notice(SIGHUP);
         say_that_another_game_is_open();
         ::_exit(EXIT_SUCCESS);
     }
 
+    /// Only what a signal handler may do.
+    static void end_the_notice(int)
+    {
+        if (leads_its_group)
+            ::kill(0, SIGKILL);
+        ::_exit(EXIT_SUCCESS);
+    }
+
+    static inline volatile std::sig_atomic_t leads_its_group = false;
+
     pid_t shower = -1;
-    int held_open = -1;
 };
 #else
 /// Here the notice waits for its button before the game waits for the folder.

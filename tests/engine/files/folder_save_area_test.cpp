@@ -5,6 +5,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 #include <tuple>
 
@@ -253,6 +254,90 @@ TEST_F(save_folder, one_made_by_another_game_meanwhile_is_never_saved_in)
         other.reset();
         EXPECT_EQ(late.write("ss0.json", "stale"), write_problem::superseded);
         EXPECT_EQ(area.read("ss0.json").bytes, "the other's progress") << other_is_open;
+    }
+}
+
+/// Every file in a folder and its bytes; none where there is no folder.
+std::map<std::string, std::string> files_in(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    std::error_code missing;
+    for (const auto& entry : fs::directory_iterator(folder, missing))
+        files[entry.path().filename().string()] = contents(entry.path());
+    return files;
+}
+
+TEST_F(save_folder, one_taken_away_while_it_is_held_is_never_written_blind)
+{
+    using files = std::map<std::string, std::string>;
+    const fs::path aside = folder.parent_path() / "aside";
+    const files read_at_the_start = {{"ss0.json", "old"}, {"ss0.json.previous", "older"}};
+    const files restored = {{"ss0.json", "restored"}, {"ss0.json.previous", "restored previous"}};
+    const auto put = [](const fs::path& into, const files& what) {
+        fs::create_directories(into);
+        for (const auto& [name, bytes] : what)
+            std::ofstream(into / name) << bytes;
+    };
+    struct change {
+        const char* what;
+        std::function<void(std::unique_ptr<folder_save_area>& other)> make;
+        write_problem result;
+        files then_in_the_folder;
+        files then_aside;
+        std::ptrdiff_t lines;
+    };
+    const change changes[]{
+        {"removed", [&](auto&) { fs::remove_all(folder); }, write_problem::none, {{"ss0.json", "new"}}, {}, 1},
+        {"renamed away",
+         [&](auto&) { fs::rename(folder, aside); },
+         write_problem::none,
+         {{"ss0.json", "new"}},
+         read_at_the_start,
+         1},
+        {"renamed away and back",
+         [&](auto&) {
+             fs::rename(folder, aside);
+             fs::rename(aside, folder);
+         },
+         write_problem::none,
+         {{"ss0.json", "new"}, {"ss0.json.previous", "older"}},
+         {},
+         0},
+        {"replaced by a restored copy",
+         [&](auto&) {
+             fs::rename(folder, aside);
+             put(folder, restored);
+         },
+         write_problem::superseded, restored, read_at_the_start, 2},
+        {"removed, and taken by another game",
+         [&](auto& other) {
+             fs::remove_all(folder);
+             other = std::make_unique<folder_save_area>(folder);
+             ASSERT_EQ(other->claim(false), 0);
+         },
+         write_problem::superseded,
+         {},
+         {},
+         2},
+    };
+    for (const auto& [what, make, result, then_in_the_folder, then_aside, lines] : changes) {
+        fs::remove_all(folder.parent_path());
+        put(folder, read_at_the_start);
+        folder_save_area game(folder);
+        ASSERT_EQ(game.claim(false), 0);
+        std::unique_ptr<folder_save_area> other;
+        make(other);
+
+        EXPECT_EQ(lines_on_stderr([&] { EXPECT_EQ(game.write("ss0.json", "new"), result) << what; }), lines) << what;
+        EXPECT_EQ(game.write("ss0.json", "new"), result) << what << ", the next time";
+        if (result != write_problem::none) {
+            EXPECT_FALSE(game.set_aside("ss0.json")) << what;
+        }
+        EXPECT_EQ(files_in(folder), then_in_the_folder) << what;
+        EXPECT_EQ(files_in(aside), then_aside) << what;
+        // A folder that the game saves in is its own; one that it has given up is left to the next game.
+        EXPECT_EQ(folder_save_area(folder).claim(false), result == write_problem::none || other ? EWOULDBLOCK : 0)
+            << what;
     }
 }
 
