@@ -85,8 +85,9 @@ save_trouble progress::saving_trouble() const
     };
     if (const save_trouble& first = files.trouble(); first.problem == save_problem::refused)
         return first;
+    const std::vector<save_trouble>& met = files.troubles();
     std::vector<save_trouble> troubles;
-    std::ranges::remove_copy_if(files.troubles(), std::back_inserter(troubles), out_of_play_and_anew);
+    std::remove_copy_if(met.begin(), met.end(), std::back_inserter(troubles), out_of_play_and_anew);
     const auto newest_of_progress = std::find_if_not(troubles.rbegin(), troubles.rend(), of_settings);
     if (newest_of_progress != troubles.rend())
         return *newest_of_progress;

@@ -30,7 +30,7 @@ void report(const char* action, const std::string& path, int error)
     std::fprintf(stderr, "brindlecart: cannot %s %s: %s\n", action, path.c_str(), std::strerror(error));
 }
 
-write_problem problem_of(int error)
+write_problem write_problem_of(int error)
 {
     switch (error) {
     case 0: return write_problem::none;
@@ -197,7 +197,7 @@ write_problem folder_save_area::write(std::string_view name, std::string_view by
         if (!temporary.empty())
             ::unlink(temporary.c_str());
         report("save", path, error);
-        return problem_of(error);
+        return write_problem_of(error);
     }
     flush();
     return write_problem::none;
