@@ -411,17 +411,36 @@ bool is_any_cloud(sprite picture)
     return picture == spr_obstacle_darkcloud || picture->name.starts_with("prop_cloud_");
 }
 
+/// A character in a hat, as a child picks them.
+struct hero_look {
+    const char* name;
+    int character = 0, hat = 0;
+};
+
 TEST(cutscenes, every_sky_film_keeps_the_pair_and_the_cloud_whole_in_the_narrowest_views)
 {
+    // The flower stands highest over the tallest heads, the bear's and the sheep's; the sombrero's brim reaches
+    // furthest ahead and the pan's handle furthest behind. The bare head is the smallest figure, and the roomy view
+    // needs it only.
+    constexpr hero_look bare{"no hat"}, tallest{"the bear in the flower", 1, 16},
+        widest{"the panda in the sombrero", 7, 22}, longest{"the croc with the pan", 2, 5};
     // A tablet and a wide window draw the narrowest view that the sky is played in, and a large screen a roomy one.
-    for (const extent display : {extent{540, 270}, {1024, 768}, {1920, 1080}}) {
+    for (const auto& [display, look] : {std::pair{extent{540, 270}, tallest},
+                                        {{540, 270}, widest},
+                                        {{540, 270}, longest},
+                                        {{1024, 768}, tallest},
+                                        {{1024, 768}, widest},
+                                        {{1024, 768}, longest},
+                                        {{1920, 1080}, bare}}) {
         for (const int index : sky_films()) {
             game_rig rig({.display = display});
+            rig.g.progress.in_play().character = look.character;
+            rig.g.progress.in_play().hat = look.hat;
             const handle<cutscene> playing =
                 index == road_end ? play_up_to_level_end(rig, level::sky) : play_up_to_cutscene(rig, index);
             ASSERT_EQ(rig.g.scene.in_level, level::sky);
-            const std::string film =
-                playing->name() + " at " + std::to_string(display.width) + "x" + std::to_string(display.height);
+            const std::string film = playing->name() + " at " + std::to_string(display.width) + "x" +
+                                     std::to_string(display.height) + " with " + look.name;
             // (give or take the window pixel that a fractional scale rounds an edge to)
             const double rounding = 1 / rig.g.screen.win_scale;
             // The furthest that each figure reaches past each edge, and when.
@@ -432,6 +451,12 @@ TEST(cutscenes, every_sky_film_keeps_the_pair_and_the_cloud_whole_in_the_narrowe
                 if (beyond > by)
                     std::tie(by, at) = std::pair{beyond, playing->time()};
             };
+            if (look.hat != 0) {
+                ASSERT_TRUE(std::ranges::any_of(
+                    rig.g.picture.world.commands(),
+                    [](const draw_command& command) { return command.picture->name.starts_with("spr_hat_"); }))
+                    << film << ": the hat is not worn";
+            }
             double view_was_at = rig.g.picture.view.left;
             // A level's end holds its last pose until the fade.
             while (playing && playing->time() < playing->length()) {

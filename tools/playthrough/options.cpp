@@ -22,6 +22,7 @@ Instead of the levels:
   --monkey FRAMES    a toddler, after whom a level must still be playable
   --strips DIR       a film strip of each cut-scene, or with --only seq_fox,end_road of some
   --cuts DIR         the frames on either side of each cut into and out of each cut-scene, or with --only of some
+  --look C,H         plays those with character C in hat H, in place of a look that the seed picks for each
 )";
 
 namespace {
@@ -112,7 +113,12 @@ void set_option(options& chosen, std::string_view name, const std::string& value
         chosen.cuts = value;
     else if (name == "--only")
         chosen.only = split(value, ',');
-    else
+    else if (name == "--look") {
+        const std::vector<std::string> numbers = split(value, ',');
+        if (numbers.size() != 2)
+            refuse(value);
+        chosen.look = std::pair{number(numbers[0], 0), number(numbers[1], 0)};
+    } else
         refuse(name);
 }
 

@@ -4,6 +4,8 @@
 #include "data/level.h"
 #include "rig/game_rig.h"
 
+#include <optional>
+
 namespace brindlecart::playthrough {
 
 enum class frame_pace { fps_60, fps_30, jitter };
@@ -26,6 +28,8 @@ struct options {
     std::string strips;
     std::string cuts;
     std::vector<std::string> only;
+    /// The character and the hat that the films are played with, where not the seed's.
+    std::optional<std::pair<int, int>> look;
 };
 
 extern const std::string_view usage;

@@ -62,6 +62,8 @@ std::unique_ptr<game_rig> stage_for(const options& chosen, int index)
     slot_struct& slot = rig->g.progress.in_play();
     slot.character = int((chosen.seed + std::uint64_t(index)) % character_count);
     slot.hat = int((chosen.seed + std::uint64_t(index)) % hat_count);
+    if (chosen.look)
+        std::tie(slot.character, slot.hat) = *chosen.look;
     return rig;
 }
 
