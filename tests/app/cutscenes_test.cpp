@@ -469,14 +469,15 @@ TEST(cutscenes, every_sky_film_keeps_the_pair_and_the_cloud_whole_in_the_narrowe
                     note(beyond.top, who, "top");
                     note(beyond.bottom, who, "bottom");
                 }
-                // The cloud stays in sight until the view follows the pair off, and leaves it behind. Its foot may go
-                // where the view looks up past the road.
+                // The cloud stays in sight until the view follows the pair off, and leaves it behind; also its foot,
+                // where the view looks up to something in the air.
                 const rect cloud = figure_in_frame(rig.g.picture, is_any_cloud).beyond_the_view(rig);
                 const bool moving_on = rig.g.picture.view.left >= view_was_at + 1;
                 if (!moving_on)
                     note(cloud.left, "the cloud", "left");
                 note(cloud.right, "the cloud", "right");
                 note(cloud.top, "the cloud", "top");
+                note(cloud.bottom, "the cloud", "bottom");
                 view_was_at = rig.g.picture.view.left;
                 rig.step();
             }
