@@ -10,6 +10,7 @@ from statistics import fmean as mean
 
 GRID = (24, 16)
 PATIENCE = 90  # seconds; a busy machine with no graphics card is slow
+LOGO_AT_MOST = 45  # seconds that the logo stays on a busy machine, before it gives way to the van
 REST = 1  # seconds in which a screen at rest neither fades nor glides
 
 ROAD_SIGN = (200, -40)  # beside the level cards, should a second tap come after the glide
@@ -24,8 +25,8 @@ GALLERY_PIPS = (-114, -14, 78)
 FINGER_STEP = 0.05  # seconds between one finger's events, a few frames
 
 
-def wait_for(what, condition):
-    deadline = time.monotonic() + PATIENCE
+def wait_for(what, condition, patience=PATIENCE):
+    deadline = time.monotonic() + patience
     while not (result := condition()):
         if time.monotonic() > deadline:
             raise AssertionError(f"waited in vain for {what}")
@@ -73,14 +74,14 @@ def glances_for_a_second(player):
     return glances
 
 
-def settled_screen(player, name, unlike=None):
+def settled_screen(player, name, unlike=None, patience=PATIENCE):
     """Waits for a screen that neither fades nor glides, and is not the one before."""
     def look_for_a_second():
         glances = glances_for_a_second(player)
         last = glances[-1]
         return is_at_rest(glances) and (unlike is None or is_another_screen(last, unlike)) and last
 
-    screen = wait_for(f"the {name}", look_for_a_second)
+    screen = wait_for(f"the {name}", look_for_a_second, patience)
     player.keep_screenshot(name)
     return screen
 
@@ -96,8 +97,17 @@ def tap_away_from(player, screen, place):
 
 
 def walk_to_the_van(player):
-    logo = settled_screen(player, "logo")
-    return settled_screen(player, "van", unlike=logo)
+    """On a busy machine the logo, whose van drives in all the while, may go by without a second of rest, and then the
+    first screen at rest is the van itself. The logo always gives way to the van, so a first screen that nothing
+    follows for longer than the logo ever stays is the van."""
+    first = settled_screen(player, "logo")
+    try:
+        return settled_screen(player, "van", unlike=first, patience=LOGO_AT_MOST)
+    except AssertionError:
+        if is_another_screen(player.glance(), first):
+            return settled_screen(player, "van", unlike=first)
+        player.keep_screenshot("van")
+        return first
 
 
 def walk_to_the_select(player, card=FIRST_LEVEL_CARD):

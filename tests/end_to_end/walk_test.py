@@ -1,8 +1,11 @@
 """The walk's own eye for a screen at rest, on glances such as a busy machine gives it: frames that come seldom, a fade
 that stands still between them, and film grain that is new in every frame."""
 
+import itertools
 import random
+import time
 import unittest
+from unittest import mock
 
 import walk
 
@@ -34,6 +37,36 @@ class Walk(unittest.TestCase):
         for name, (glances, at_rest) in cases.items():
             with self.subTest(name):
                 self.assertEqual(walk.is_at_rest(glances), at_rest)
+
+
+class Screens:
+    """A player whose screen shows each picture in turn for its seconds, drawn again in every glance."""
+
+    def __init__(self, *shown):
+        self.shown, self.start, self.drawn = shown, time.monotonic(), itertools.count()
+
+    def glance(self):
+        elapsed = time.monotonic() - self.start
+        for seconds, picture in self.shown:
+            if elapsed < seconds or picture is self.shown[-1][1]:
+                return picture(next(self.drawn))
+            elapsed -= seconds
+
+    def keep_screenshot(self, name):
+        pass
+
+
+LOGO = frame
+VAN = lambda number: frame(number, moved=0.5)
+
+
+@mock.patch.multiple(walk, REST=0.4, LOGO_AT_MOST=2)
+class WalkToTheVan(unittest.TestCase):
+    def test_the_van_is_the_screen_after_the_logo(self):
+        self.assertFalse(walk.is_another_screen(walk.walk_to_the_van(Screens((1.5, LOGO), (0, VAN))), VAN(0)))
+
+    def test_a_logo_that_went_by_unseen_leaves_the_van_as_the_first_screen_at_rest(self):
+        self.assertFalse(walk.is_another_screen(walk.walk_to_the_van(Screens((0, VAN))), VAN(0)))
 
 
 if __name__ == "__main__":
