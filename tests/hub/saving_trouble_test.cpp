@@ -153,6 +153,14 @@ TEST(saving_trouble, the_line_names_the_folder_the_settings_or_what_was_lost)
     const auto damaged = [](troubled_saves& saves, std::string name) {
         saves.kept.files[name] = saves.kept.files[name + ".previous"] = "{";
     };
+    // A file that was saved, though its previous copy, which the game would go on from, was not.
+    const auto only_its_copy_fails = [](std::string name, write_problem failure) {
+        return [name, failure](troubled_saves& saves) {
+            saves.kept.files[name] = "{}";
+            saves.failure = failure;
+            saves.only_for = name + ".previous";
+        };
+    };
     const struct {
         os_kind os;
         std::function<void(troubled_saves&)> set_up;
@@ -177,21 +185,10 @@ TEST(saving_trouble, the_line_names_the_folder_the_settings_or_what_was_lost)
         {os_kind::browser, [&](troubled_saves& saves) { damaged(saves, "ud.json"); },
          "The settings start anew: the damaged file is kept as ud.json.damaged.",
          "Inställningarna börjar om: den skadade filen finns kvar som ud.json.damaged."},
-        // A file that was saved, though its previous copy, which the game would go on from, was not.
-        {os_kind::linux,
-         [](troubled_saves& saves) {
-             saves.kept.files["ss0.json"] = "{}";
-             saves.failure = write_problem::no_space;
-             saves.only_for = "ss0.json.previous";
-         },
+        {os_kind::linux, only_its_copy_fails("ss0.json", write_problem::no_space),
          "Progress is saved, but not its safety copy: the disk is full.",
          "Framstegen sparas, men inte reservkopian: disken är full."},
-        {os_kind::browser,
-         [](troubled_saves& saves) {
-             saves.kept.files["ud.json"] = "{}";
-             saves.failure = write_problem::not_writable;
-             saves.only_for = "ud.json.previous";
-         },
+        {os_kind::browser, only_its_copy_fails("ud.json", write_problem::not_writable),
          "The settings are saved, but not their safety copy: the browser will not store it",
          "Inställningarna sparas, men inte reservkopian: webbläsaren låter inte spelet spara"},
     };
