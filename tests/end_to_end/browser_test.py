@@ -444,10 +444,10 @@ class Browser(unittest.TestCase):
 
         time.sleep(RENEWALS_TO_SEE)
         self.assertTrue(self.browser.evaluate("document.getElementById('notice').hidden"), "the front tab saves")
-        self.assertTrue(self.browser.evaluate("Module.holdsTheGame()"))
+        self.assertEqual(self.browser.evaluate("Module.standing()"), "holds")
         self.browser.use(first)
         self.assertIn("no longer saves", self.wait_until(notice))
-        self.assertFalse(self.browser.evaluate("Module.holdsTheGame()"))
+        self.assertEqual(self.browser.evaluate("Module.standing()"), "lost")
         self.assertIn("Another tab has taken the game", " ".join(self.browser.console("warning")))
         self.browser.call("Page.bringToFront")  # as the family looks at it
         walk.settled_screen(self, "woken")
@@ -462,7 +462,7 @@ class Browser(unittest.TestCase):
         walk.win_the_gallerys_card(self, lambda: len(slot().get(GALLERY_DECK, {}).get("words", [])) == 4)
         self.keep_screenshot("reward")
         self.assertTrue(self.browser.evaluate("document.getElementById('notice').hidden"))
-        self.assertTrue(self.browser.evaluate("Module.holdsTheGame()"))
+        self.assertEqual(self.browser.evaluate("Module.standing()"), "holds")
         self.assertEqual(self.browser.console("error"), [])
 
         self.browser.use(first)
@@ -484,23 +484,36 @@ class Browser(unittest.TestCase):
         has_it = {"started": True, "saves": True, "notice": None}
         waits = {"started": False, "waits": True, "notice": None}
         lost = {"saves": False, "notice": "otherTab", "wrote": 0, "answered": False}
+        saved = {"saves": True, "saved": "landed", "notice": None}
         for timeline, how, expected in (
-                ("twoTabsOnALeaseThatRanOut", {}, {"first": has_it, "second": waits}),
+                ("twoTabsOnALeaseThatRanOut", {"apart": 400}, {"first": has_it, "second": waits, "agreed": True}),
+                # Both write at the same moment, and storage keeps the later write for every tab.
+                ("twoTabsOnALeaseThatRanOut", {"apart": 0}, {"first": waits, "second": has_it, "agreed": True}),
                 ("aClockSetBack", {"holderLives": False}, {"next": has_it}),
                 ("aClockSetBack", {"holderLives": True}, {"holder": has_it, "next": waits}),
                 ("aStoppedTabWakes", {"stopFor": 12000, "another": True, "askedAtOnce": False},
                  {"woken": lost, "waiting": has_it, "lease": "waiting"}),
                 ("aStoppedTabWakes", {"stopFor": 12000, "another": True, "askedAtOnce": True},
-                 {"woken": {**lost, "savesAtOnce": False}, "waiting": has_it, "lease": "waiting"}),
+                 {"woken": {**lost, "saved": "turned away"}, "waiting": has_it, "lease": "waiting"}),
                 ("aStoppedTabWakes", {"stopFor": 3000, "another": True, "askedAtOnce": True},
-                 {"woken": {"saves": True, "savesAtOnce": True, "notice": None}, "waiting": waits, "lease": "stopped"}),
-                # Alone, it takes the game again as a new tab would, unless it has refused a save meanwhile.
+                 {"woken": saved, "waiting": waits, "lease": "stopped"}),
+                # Alone, it keeps the game, and the save that the game asked for on waking lands.
                 ("aStoppedTabWakes", {"stopFor": 12000, "another": False, "askedAtOnce": False},
                  {"woken": {"saves": True, "notice": None}, "lease": "stopped"}),
                 ("aStoppedTabWakes", {"stopFor": 12000, "another": False, "askedAtOnce": True},
-                 {"woken": {**lost, "savesAtOnce": False}, "lease": None})):
+                 {"woken": saved, "lease": "stopped"}),
+                ("aHiddenTab", {"hiddenFor": 420000, "anotherOpens": False}, {"hidden": saved, "lease": "hidden"}),
+                ("aHiddenTab", {"hiddenFor": 420000, "anotherOpens": True},
+                 {"hidden": saved, "other": waits, "lease": "hidden"}),
+                ("twoTabsWakeTogether", {"stopFor": 6000, "first": "front"},
+                 {"front": saved, "behind": {**waits, "wrote": 0}, "lease": "front"}),
+                ("twoTabsWakeTogether", {"stopFor": 6000, "first": "behind"},
+                 {"front": saved, "behind": {**waits, "wrote": 0}, "lease": "front"}),
+                ("aTabClosedWhileItTakesTheGame", {}, {"tookIt": True, "next": has_it})):
             with self.subTest(timeline=timeline, **how):
                 seen = self.browser.evaluate(f"leaseTimelines.{timeline}({json.dumps(how)})")
+                if timeline == "aTabClosedWhileItTakesTheGame":
+                    self.assertLess(seen["startedAfter"], 1000, "the lease that it wrote was given up")
                 self.assertEqual({name: {key: seen[name][key] for key in value} if isinstance(value, dict)
                                   else seen[name] for name, value in expected.items()}, expected)
 

@@ -1,19 +1,34 @@
 // Plays the tab's lease of loader.js on a made-up machine, in a page of the site that does not start the game.
 //
 // The machine's tabs share one storage, but each sees it through its own copy, which hears of another tab's write a
-// moment later, as a browser's tabs do. They talk on one channel, and their timers wait for the machine's clock, which
-// the timeline moves on. A stopped tab runs nothing and hears nothing; when it wakes, its overdue timers run before
-// the news of what the others wrote comes in, so its first reads still give the storage as it was when it stopped.
+// moment later, as a browser's tabs do. Like the browser's, the storage holds one value for each key, that of the
+// last write, which every tab comes to see: a tab never keeps an older value over a newer one that it has heard of.
+// They talk on one channel, and their timers wait for the machine's clock, which the timeline moves on. A stopped
+// tab runs nothing and hears nothing; when it wakes, its overdue timers run before the news of what the others wrote
+// comes in, so its first reads still give the storage as it was when it stopped. A hidden tab's timers run only once
+// a minute, as a browser runs them once a page has been hidden for a while, but it hears the others at once; a tab
+// behind the one in sight is hidden too, with its timers on time.
 "use strict";
 
 const NEWS_AFTER = 5; // milliseconds for a write or a word on the channel to reach a tab that runs
 const WOKEN_NEWS_AFTER = 50; // milliseconds after a stopped tab wakes for the news that waited to reach it
+const HIDDEN_TIMERS_EVERY = 60000; // milliseconds
+const FRAME = 16; // milliseconds between the frames of a tab in sight
+const SAVE = "brindlecart/ss0.json";
+
+/// The next task of the page that waits for the made-up machine, without the wait that nested timers get.
+const nextTask = () => new Promise((ran) => {
+  const channel = new MessageChannel();
+  channel.port1.onmessage = () => ran();
+  channel.port2.postMessage(null);
+});
 
 class MadeUpMachine {
   constructor() {
     this.now = 0; // the monotonic clock, in milliseconds
     this.wallClockAhead = Date.UTC(2027, 0, 3); // what the wall clock adds to it
-    this.storage = new Map();
+    this.storage = new Map(); // key to { value, version }, null for a removal
+    this.version = 0;
     this.tasks = [];
     this.counted = 0;
     this.tabs = [];
@@ -33,16 +48,27 @@ class MadeUpMachine {
     this.tasks = this.tasks.filter((task) => task.number !== number);
   }
 
+  /// When the task runs: a hidden tab's timers wait for the next whole minute.
+  dueAt(task) {
+    if (task.kind !== 0 || !task.tab.hidden) return task.at;
+    return Math.ceil(task.at / HIDDEN_TIMERS_EVERY) * HIDDEN_TIMERS_EVERY;
+  }
+
   /// Runs what comes due in the next `milliseconds`, with the promises that each task sets going.
   async runFor(milliseconds) {
     const end = this.now + milliseconds;
     for (;;) {
-      await new Promise((done) => setTimeout(done, 0));
-      const due = this.tasks.filter((task) => task.at <= end && !task.tab.stopped && !task.tab.gone)
-        .sort((one, other) => one.at - other.at || one.kind - other.kind || one.number - other.number)[0];
+      await nextTask();
+      let due = null;
+      for (const task of this.tasks) {
+        if (task.tab.stopped || task.tab.gone || this.dueAt(task) > end) continue;
+        const order = (one, other) => this.dueAt(one) - this.dueAt(other) || one.kind - other.kind ||
+          one.number - other.number;
+        if (!due || order(task, due) < 0) due = task;
+      }
       if (!due) break;
       this.cancel(due.number);
-      this.now = Math.max(this.now, due.at);
+      this.now = Math.max(this.now, this.dueAt(due));
       due.run();
     }
     this.now = end;
@@ -52,10 +78,22 @@ class MadeUpMachine {
   open(name) {
     const tab = new MadeUpTab(this, name);
     this.tabs.push(tab);
-    tab.holds = leaseTheGame(() => { tab.started = this.now; },
+    tab.lease = leaseTheGame(() => { tab.started = this.now; },
                              (taken) => { tab.waited = true; taken.then(() => { tab.started = this.now; }); },
                              tab.surroundings());
     return tab;
+  }
+
+  /// Whose lease storage holds, by the tab that wrote it, and whether it lasts.
+  lease() {
+    const lease = JSON.parse(this.storage.get(LEASE)?.value ?? "null");
+    return lease && { by: this.leaseWrittenBy, lasts: lease.until > this.wallClock() };
+  }
+
+  /// Whether every tab that runs sees the storage as it is.
+  agreed() {
+    return this.tabs.filter((tab) => !tab.gone).every((tab) =>
+      [...this.storage.keys()].every((key) => tab.seen.get(key)?.value === this.storage.get(key).value));
   }
 }
 
@@ -73,7 +111,10 @@ class MadeUpTab {
     this.started = null;
     this.waited = false;
     this.stopped = false;
+    this.hidden = false; // its timers run once a minute
+    this.behind = false; // behind the tab in sight, with its timers on time
     this.gone = false;
+    this.save = null; // a save that the game asked for, and what became of it
   }
 
   others() {
@@ -86,17 +127,16 @@ class MadeUpTab {
   }
 
   write(key, value) {
-    this.writes.push([this.machine.now, key]);
-    if (key === LEASE) this.machine.leaseWrittenBy = value === null ? null : this.name;
-    const old = this.machine.storage.get(key) ?? null;
-    if (value === null) this.machine.storage.delete(key);
-    else this.machine.storage.set(key, value);
-    if (value === null) this.seen.delete(key);
-    else this.seen.set(key, value);
+    const machine = this.machine;
+    this.writes.push([machine.now, key]);
+    if (key === LEASE) machine.leaseWrittenBy = value === null ? null : this.name;
+    const old = machine.storage.get(key)?.value ?? null;
+    const written = { value, version: ++machine.version };
+    machine.storage.set(key, written);
+    this.seen.set(key, written);
     for (const other of this.others()) {
       other.hear(() => {
-        if (value === null) other.seen.delete(key);
-        else other.seen.set(key, value);
+        if ((other.seen.get(key)?.version ?? 0) < written.version) other.seen.set(key, written);
         other.fire("storage", { key, oldValue: old, newValue: value });
       });
     }
@@ -132,6 +172,24 @@ class MadeUpTab {
     this.gone = true;
   }
 
+  /// The game asks to save, as it does in a frame: it stands still while the tab is unsure, and saves in the first
+  /// frame in which the tab holds the game. The first frame comes at once, before the tab's timers.
+  askToSave() {
+    this.save = { asked: this.machine.now, landed: null, turnedAway: false };
+    const frame = () => {
+      const standing = this.lease.check();
+      if (standing === "unsure") {
+        this.machine.later(this, FRAME, 0, frame);
+      } else if (standing === "holds") {
+        this.save.landed = this.machine.now;
+        this.write(SAVE, `saved at ${this.machine.now}`);
+      } else {
+        this.save.turnedAway = true;
+      }
+    };
+    frame();
+  }
+
   surroundings() {
     const machine = this.machine;
     const every = (then, milliseconds) => {
@@ -145,13 +203,14 @@ class MadeUpTab {
     };
     return {
       storage: {
-        get: (key) => this.seen.get(key) ?? null,
+        get: (key) => this.seen.get(key)?.value ?? null,
         set: (key, value) => this.write(key, value),
         remove: (key) => this.write(key, null),
       },
       channel: this.channel,
       wallClock: () => machine.wallClock(),
       monotonic: () => machine.now,
+      hidden: () => this.hidden || this.behind,
       timers: {
         setTimeout: (then, milliseconds) => machine.later(this, milliseconds, 0, then),
         clearTimeout: (number) => machine.cancel(number),
@@ -174,31 +233,33 @@ class MadeUpTab {
     return {
       started: this.started !== null,
       waits: this.waited && this.started === null,
-      saves: this.holds(),
+      saves: this.lease.standing() === "holds",
       notice: this.notice,
       wrote: this.writes.filter(([when]) => when >= since).length,
       answered: this.said.some(([when, what]) => when >= since && what === "mine"),
+      saved: this.save && (this.save.landed !== null ? "landed" : this.save.turnedAway ? "turned away" : "waits"),
     };
   }
 }
 
 /// The name of the tab whose lease in storage lasts, if any.
-const leaseOf = (machine) => {
-  const lease = JSON.parse(machine.storage.get(LEASE) ?? "null");
-  return lease && lease.until > machine.wallClock() ? machine.leaseWrittenBy : null;
+const lastingLease = (machine) => {
+  const lease = machine.lease();
+  return lease?.lasts ? lease.by : null;
 };
 
 /// The timelines, each of which gives what it saw.
 window.leaseTimelines = {
-  /// A killed tab's lease ran out a second ago, and two tabs open 400 ms apart.
-  async twoTabsOnALeaseThatRanOut() {
+  /// A killed tab's lease ran out a second ago, and two tabs open `apart` milliseconds apart.
+  async twoTabsOnALeaseThatRanOut({ apart }) {
     const machine = new MadeUpMachine();
-    machine.storage.set(LEASE, JSON.stringify({ tab: "killed", until: machine.wallClock() - 1000 }));
+    machine.storage.set(LEASE, { value: JSON.stringify({ tab: "killed", until: machine.wallClock() - 1000 }),
+                                 version: ++machine.version });
     const first = machine.open("first");
-    await machine.runFor(400);
+    await machine.runFor(apart);
     const second = machine.open("second");
     await machine.runFor(8000);
-    return { first: first.seenFrom(), second: second.seenFrom() };
+    return { first: first.seenFrom(), second: second.seenFrom(), agreed: machine.agreed() };
   },
 
   /// The clock is set back by an hour, so that a lease written before ends an hour and some seconds ahead.
@@ -213,8 +274,8 @@ window.leaseTimelines = {
     return { holder: holderLives ? holder.seenFrom() : null, next: next.seenFrom() };
   },
 
-  /// The holder is stopped for `stopFor` while another tab waits, and on waking it is asked at once whether it may
-  /// save, as by a save in its first frame, or left to its timers.
+  /// The holder is stopped for `stopFor` while another tab waits, and on waking the game asks at once to save, as by
+  /// a save in its first frame, or it is left to its timers.
   async aStoppedTabWakes({ stopFor, another, askedAtOnce }) {
     const machine = new MadeUpMachine();
     const stopped = machine.open("stopped");
@@ -225,12 +286,64 @@ window.leaseTimelines = {
     const stoppedAt = machine.now;
     await machine.runFor(stopFor);
     stopped.wake();
-    const savesAtOnce = askedAtOnce ? stopped.holds() : undefined;
+    if (askedAtOnce) stopped.askToSave();
     await machine.runFor(3000);
-    return {
-      woken: { ...stopped.seenFrom(stoppedAt), savesAtOnce },
-      waiting: waiting?.seenFrom() ?? null,
-      lease: leaseOf(machine),
-    };
+    return { woken: stopped.seenFrom(stoppedAt), waiting: waiting?.seenFrom() ?? null, lease: lastingLease(machine) };
+  },
+
+  /// The one tab is hidden for `hiddenFor`, with its timers running once a minute, while another tab may open; then
+  /// it is looked at again and the game asks to save.
+  async aHiddenTab({ hiddenFor, anotherOpens }) {
+    const machine = new MadeUpMachine();
+    const hidden = machine.open("hidden");
+    await machine.runFor(2000);
+    hidden.hidden = true;
+    const hiddenAt = machine.now;
+    await machine.runFor(hiddenFor / 2);
+    const other = anotherOpens ? machine.open("other") : null;
+    await machine.runFor(hiddenFor / 2);
+    hidden.hidden = false;
+    hidden.askToSave();
+    await machine.runFor(3000);
+    return { hidden: hidden.seenFrom(hiddenAt), other: other?.seenFrom() ?? null, lease: lastingLease(machine) };
+  },
+
+  /// The tab in front holds the game, and one behind it waits; the browser stops both for `stopFor` and wakes them
+  /// together, `first` a moment before the other, and the game in front asks to save at once.
+  async twoTabsWakeTogether({ stopFor, first }) {
+    const machine = new MadeUpMachine();
+    const front = machine.open("front");
+    await machine.runFor(2000);
+    const behind = machine.open("behind");
+    behind.behind = true;
+    await machine.runFor(2000);
+    front.stop();
+    behind.stop();
+    const stoppedAt = machine.now;
+    await machine.runFor(stopFor);
+    const [one, other] = first === "front" ? [front, behind] : [behind, front];
+    one.wake();
+    await machine.runFor(1);
+    other.wake();
+    front.askToSave();
+    await machine.runFor(3000);
+    return { front: front.seenFrom(stoppedAt), behind: behind.seenFrom(stoppedAt), lease: lastingLease(machine) };
+  },
+
+  /// The holder closes, and the tab that waited is closed too just as it takes the game; a new tab then opens.
+  async aTabClosedWhileItTakesTheGame() {
+    const machine = new MadeUpMachine();
+    const holder = machine.open("holder");
+    await machine.runFor(2000);
+    const waiting = machine.open("waiting");
+    await machine.runFor(2000);
+    holder.close();
+    await machine.runFor(NEWS_AFTER + 100); // it has heard, and written its lease to take the game
+    const tookIt = machine.lease()?.by === "waiting";
+    waiting.close();
+    const closedAt = machine.now;
+    const next = machine.open("next");
+    await machine.runFor(6000);
+    return { tookIt, next: next.seenFrom(), startedAfter: next.started - closedAt };
   },
 };

@@ -52,10 +52,17 @@ void browser_storage::stop_saving(const char* because)
 
 write_problem browser_storage::write(std::string_view name, std::string_view bytes)
 {
-    if (!superseded && !page_holds_the_game())
-        stop_saving("has taken the game");
-    else if (!superseded && another_tab_has_saved())
-        stop_saving("has saved since");
+    if (!superseded) {
+        const int standing = page_standing();
+        // The game stands still while the tab is unsure, so only a save from outside a frame meets that; it is
+        // tried again by the next.
+        if (standing == tab_not_yet_sure)
+            return write_problem::not_writable;
+        if (standing == tab_lost_the_game)
+            stop_saving("has taken the game");
+        else if (another_tab_has_saved())
+            stop_saving("has saved since");
+    }
     if (superseded)
         return write_problem::superseded;
 

@@ -16,9 +16,19 @@ void page_show_notice(const char* kind);
 /// called with `game` once this tab holds it for the rest of its life: at once, or once the tab that has it is
 /// closed, while the page says why this one waits. A browser that cannot hold it starts at once.
 void page_take_the_game(void (*start)(void* game), void* game);
-/// False once another tab has taken the game from this one, which happens only where the browser has no lock for the
-/// game, to a tab that the browser froze for a while or that has given the game up on its way out.
-bool page_holds_the_game();
+/// Where this tab stands with the game, once it has started. Only a tab that keeps a lease in storage, where the
+/// browser has no lock for the game, can be unsure or lose it: unsure for about a second after the browser stopped or
+/// froze it, until the other tabs have had the time to say that they took the game meanwhile; lost once one of them
+/// has, or has given it up on its way out.
+inline constexpr int tab_holds_the_game = 0;
+inline constexpr int tab_not_yet_sure = 1;
+inline constexpr int tab_lost_the_game = 2;
+
+/// One of the three above. Asking changes nothing.
+int page_standing();
+/// Notices a tab that has just woken, which a frame may do before the tab's own timers run, and gives one of the
+/// three above.
+int page_check_the_lease();
 void page_show_cursor(bool shown);
 void page_open(const char* address);
 /// Writes the language that a new game speaks, from the first that the browser asks for: "sv", "en-us" or "en", cut

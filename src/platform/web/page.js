@@ -37,8 +37,18 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  page_holds_the_game: function () {
-    return Module["holdsTheGame"]();
+  $standingCode: function (standing) {
+    return { holds: 0, unsure: 1, lost: 2 }[standing];
+  },
+
+  page_standing__deps: ["$standingCode"],
+  page_standing: function () {
+    return standingCode(Module["standing"]());
+  },
+
+  page_check_the_lease__deps: ["$standingCode"],
+  page_check_the_lease: function () {
+    return standingCode(Module["checkTheLease"]());
   },
 
   page_show_cursor: function (shown) {

@@ -35,6 +35,12 @@ public:
     /// The display may be faster than the game, which then sits some of its frames out.
     void offer_frame(double now)
     {
+        // A tab that has just woken does not yet know whether another took the game meanwhile: the game stands still
+        // for that moment, so that a save asked for in it waits rather than being turned away.
+        if (page_check_the_lease() == tab_not_yet_sure) {
+            page.clock.restart();
+            return;
+        }
         page.clock.follow_display(now);
         if (page.clock.wait_at(now) > 0)
             return;

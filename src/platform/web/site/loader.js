@@ -105,9 +105,11 @@ function useLanguage(code) {
 
 const GAME_LOCK = "brindlecart";
 
-/// Whether this tab may still save, asked before every save. A tab that finds that another has taken the game from
-/// it saves nothing more.
-let holdsTheGame = () => true;
+/// Where this tab stands with the game: it "holds" it, is "unsure" whether it still does, having just woken, or has
+/// "lost" it to another tab for good. Only the lease on storage can be unsure or lost; the browser's lock is held for
+/// the page's life. `check` also notices a tab that was stopped or frozen, which a frame may do before the tab's
+/// timers; `standing` only tells.
+let tabsHold = { standing: () => "holds", check: () => "holds" };
 
 /// Where neither the lock nor the lease can be had, every tab starts, and the console says why.
 const sayWhyThisTabStartsAnyway = (error) =>
@@ -132,14 +134,14 @@ function takeTheGame(start) {
     });
   };
   if (!navigator.locks?.request) {
-    holdsTheGame = leaseTheGame(startOnce, waitFor);
+    tabsHold = leaseTheGame(startOnce, waitFor);
     return;
   }
   const keep = () => {
     startOnce();
     return new Promise(() => {}); // held for the page's life
   };
-  const refused = (error) => {
+  const lockRefused = (error) => {
     sayWhyThisTabStartsAnyway(error);
     startOnce();
   };
@@ -149,8 +151,8 @@ function takeTheGame(start) {
     navigator.locks.request(GAME_LOCK, () => {
       clearMessage();
       return keep();
-    }).catch(refused);
-  }).catch(refused);
+    }).catch(lockRefused);
+  }).catch(lockRefused);
 }
 
 const LEASE = "brindlecart-tab"; // beside the player's files, which the game names "brindlecart/..."
@@ -158,6 +160,13 @@ const LEASE_LASTS = 4000; // milliseconds
 const RENEW_EVERY = 1000; // milliseconds; a hidden tab's timers may run far less often
 const ANSWER_WITHIN = 600; // milliseconds for a tab that has the game to say so on the channel
 const SETTLE = 300; // milliseconds for a lease that two tabs took at once to show whose it is
+
+/// What tabs say on the site's channel: a tab that looks for the game asks; the tab that holds it answers, and
+/// one that has just woken answers for the lease that storage holds, until it knows; a tab that closes frees it.
+const WHO = "who";
+const MINE = "mine";
+const MINE_IF_STILL = "mine, if still";
+const FREE = "free";
 
 /// What the lease works with: the site's storage and channel, the clocks, the timers and the page's own events, and
 /// what it tells the family. A test hands it made-up ones.
@@ -177,6 +186,7 @@ function pageSurroundings() {
     channel,
     wallClock: () => Date.now(),
     monotonic: () => performance.now(), // which goes on while the tab is stopped, and is never set back
+    hidden: () => document.hidden,
     timers: {
       setTimeout: (then, milliseconds) => setTimeout(then, milliseconds),
       clearTimeout: (timer) => clearTimeout(timer),
@@ -192,119 +202,167 @@ function pageSurroundings() {
   };
 }
 
-/// The tab that has the game renews its lease while it lives, and gives it up when it is closed. The lease of a tab
-/// that was killed, or that the browser froze, runs out; but a hidden tab whose timers run only now and then still
-/// answers on the site's channel, so a waiting tab takes the game only from one that neither renews nor answers. A
-/// tab that has not renewed its lease for as long as one lasts answers nothing until it has asked again as a new tab
-/// would, and one that finds the game taken says that it no longer saves. Gives whether this tab may still save.
+/// The tab that has the game renews its lease while it lives, and gives it up when it is closed. A tab gives the game
+/// up only on another tab's word: an answer on the channel, or a lease that another tab wrote; that another tab saved
+/// since is told by the game's storage. Silence, slow timers and the time that has passed never take the game from
+/// a tab. A lease's end only tells a tab that looks for the game that the one whose lease it is has been killed or
+/// frozen, and a hidden tab, whose timers run only now and then, still answers on the channel. A tab that has not
+/// renewed its lease for as long as one lasts may have been stopped while another took the game, and its first reads
+/// may still give its own old lease: it writes nothing until it has heard the others, and the game waits for it.
+/// Gives where the tab stands, as `tabsHold` does.
 function leaseTheGame(start, waitFor, around = pageSurroundings()) {
   const { storage, channel, timers } = around;
   const me = `${around.wallClock()}-${Math.random()}`;
   const stored = () => JSON.parse(storage.get(LEASE) ?? "null");
+  const whose = () => stored()?.tab ?? null;
   /// The tab whose lease lasts. A lease that ends further ahead than a lease lasts was written before the clock was
   /// set back, and has run out: a tab that still lives answers on the channel.
-  const holder = () => {
+  const lasting = () => {
     const lease = stored();
     const left = lease ? lease.until - around.wallClock() : 0;
     return left > 0 && left <= LEASE_LASTS ? lease.tab : null;
   };
-  const anothers = () => ![null, me].includes(holder());
+  const anothersLasts = () => ![null, me].includes(lasting());
   const hold = () => storage.set(LEASE, JSON.stringify({ tab: me, until: around.wallClock() + LEASE_LASTS }));
   const listeners = new Set(); // of what other tabs say on the channel
+  const wait = (milliseconds) => new Promise((over) => timers.setTimeout(over, milliseconds));
 
   // "waiting" to start, "holding" the game, "waking" (not yet sure that the game is still its own), "lost" it for
-  // good, or started "unleased" where storage refuses the lease.
+  // good, started "unleased" where storage refuses the lease, or "gone" with the page.
   let state = "waiting";
-  let renewed = 0; // when this tab last renewed its lease, by a clock that goes on while the tab is stopped
-  let refused = false; // a save while the tab was waking: told no, the game saves nothing more
-  const lose = (why = "Another tab has taken the game") => {
+  let claiming = false; // a lease that this tab wrote to take the game may be in storage
+  let renewed = { monotonic: 0, wall: 0 }; // when this tab last renewed its lease
+  const noteRenewal = () => { renewed = { monotonic: around.monotonic(), wall: around.wallClock() }; };
+  /// Stopped or frozen for as long as a lease lasts, by either clock: the monotonic one may stand still while a whole
+  /// device sleeps, and the wall clock may be set back.
+  const overdue = () => Math.max(around.monotonic() - renewed.monotonic, around.wallClock() - renewed.wall) >=
+    LEASE_LASTS;
+
+  const lose = () => {
     state = "lost";
-    around.warn(`${why}, so this tab saves nothing more`);
+    around.warn("Another tab has taken the game, so this tab saves nothing more");
     around.showNotice("otherTab");
   };
+  /// A lease in storage that another tab wrote takes the game from this one. Gives whether the game is still its own.
+  const lookAtTheLease = () => {
+    try {
+      if (![null, me].includes(whose())) lose();
+    } catch (error) {
+      // storage that cannot be read tells nothing either way
+    }
+    return state === "holding";
+  };
+  /// A missing lease is written again.
   const renew = () => {
     if (state !== "holding") return;
-    if (around.monotonic() - renewed >= LEASE_LASTS) {
+    if (overdue()) {
       wake();
       return;
     }
-    renewed = around.monotonic();
+    if (!lookAtTheLease()) return;
     try {
-      if (anothers()) lose();
-      else hold();
+      hold();
+      noteRenewal();
     } catch (error) {
       around.warn(`The lease on the game cannot be renewed (${error.message})`);
     }
   };
+  /// A page that leaves while it holds the game, or while it takes it, leaves no lease for the others to wait out.
   const giveUp = () => {
-    if (state !== "holding") return;
-    state = "lost";
+    if (!["holding", "waking"].includes(state) && !claiming) return;
+    state = "gone";
     try {
-      if (holder() === me) storage.remove(LEASE);
+      if (whose() === me) storage.remove(LEASE);
     } catch (error) {
       // there is nothing to give up
     }
-    channel?.postMessage("free");
+    channel?.postMessage(FREE);
   };
+  around.on("pagehide", giveUp);
+  // A page that the browser kept to show again gave the game up on the way out.
+  around.on("pageshow", (event) => { if (event.persisted && state === "gone") around.reload(); });
   const keep = () => {
     state = "holding";
-    renewed = around.monotonic();
+    noteRenewal();
     timers.setInterval(renew, RENEW_EVERY);
     around.on("storage", (event) => { if (event.key === LEASE) renew(); });
-    around.on("pagehide", giveUp);
-    // A page that the browser kept to show again gave the game up on the way out.
-    around.on("pageshow", (event) => { if (event.persisted) around.reload(); });
   };
   if (channel) {
     channel.onmessage = ({ data }) => {
-      if (data === "who") {
-        renew();
-        if (state === "holding") channel.postMessage("mine");
+      if (data === WHO) {
+        if (state === "holding" && overdue()) wake();
+        if (state === "holding") channel.postMessage(MINE);
+        else if (state === "waking" && whose() === me) channel.postMessage(MINE_IF_STILL);
       }
       for (const heard of listeners) heard(data);
     };
   }
+  /// Whether another tab says that it has the game within the time to answer: "mine", "mine, if still" where `sure`
+  /// is false, or undefined for silence. A tab that frees the game ends the wait, and so does `hurry` once the time to
+  /// answer has passed by the clock, where the timers of a tab that was hidden are still slow.
+  let hurry = null;
+  const asked = (sure) => new Promise((told) => {
+    const since = around.monotonic();
+    const heard = (data) => {
+      if (data === MINE || (!sure && data === MINE_IF_STILL)) told(true);
+      else if (data === FREE || data === undefined) told(false);
+      else return;
+      listeners.delete(heard);
+      timers.clearTimeout(silence);
+      if (hurry === late) hurry = null;
+    };
+    const late = () => { if (around.monotonic() - since >= ANSWER_WITHIN) heard(undefined); };
+    const silence = timers.setTimeout(heard, ANSWER_WITHIN);
+    hurry = late;
+    listeners.add(heard);
+    channel?.postMessage(WHO);
+  });
 
   /// Whether another tab has the game: its lease lasts, or it answers. A tab that gave the game up left no lease; a
   /// lease that ran out, or this tab's own, is read again once the others have had the time to answer, as a tab that
   /// has just taken the game answers only once its lease has settled.
-  const anotherHasIt = () => new Promise((told) => {
-    if (anothers() || stored() === null) {
-      told(anothers());
-      return;
-    }
-    const heard = (data) => {
-      if (data !== "mine" && data !== "free" && data !== undefined) return;
-      listeners.delete(heard);
-      timers.clearTimeout(silence);
-      told(data === "mine" || anothers());
-    };
-    const silence = timers.setTimeout(heard, ANSWER_WITHIN);
-    listeners.add(heard);
-    channel?.postMessage("who");
-  });
-  /// Takes the lease where no other tab has the game, and gives whether it stayed this tab's.
+  const anotherHasIt = async () => {
+    if (anothersLasts() || stored() === null) return anothersLasts();
+    return await asked(false) || anothersLasts();
+  };
+  /// Takes the lease where no other tab has the game, and gives whether it stayed this tab's. A hidden tab lets a
+  /// tab in sight take it first, should both be looking.
   const claim = async () => {
-    if (await anotherHasIt() || refused) return false;
+    if (await anotherHasIt()) return false;
+    if (around.hidden()) {
+      await wait(SETTLE);
+      if (anothersLasts()) return false;
+    }
+    claiming = true;
     hold();
-    await new Promise((settled) => timers.setTimeout(settled, SETTLE));
-    return holder() === me;
+    await wait(SETTLE);
+    claiming = false;
+    return whose() === me;
   };
 
-  /// A tab that was stopped or frozen for as long as a lease lasts may have lost the game to another meanwhile, and
-  /// its first reads may still give its own old lease. So it saves nothing, renews nothing and answers nothing until
-  /// it has asked as a new tab would. It takes the game again only where no other has it and it has refused no save,
-  /// which the game would not try again.
+  /// Saves nothing, renews nothing and answers only for the lease that storage holds, until the others have had the
+  /// time to say that they took the game meanwhile. A tab that answers for sure, or a lease that another wrote, takes
+  /// it; otherwise it is still this tab's. Where no lease is left, it asks as a new tab would.
   const wake = () => {
     state = "waking";
-    claim().then((mine) => {
-      if (refused) lose("The game asked to save before this tab knew that the game was still its own");
-      else if (mine) state = "holding";
-      else lose();
-      renewed = around.monotonic();
-    }, (error) => {
+    asked(true).then(async (anotherSaysMine) => {
+      if (state !== "waking") return;
+      const last = whose();
+      if (anotherSaysMine || ![null, me].includes(last)) {
+        lose();
+        return;
+      }
+      if (last === null && !(await claim())) {
+        if (state === "waking") lose();
+        return;
+      }
+      if (state !== "waking") return;
+      state = "holding";
+      hold();
+      noteRenewal();
+    }).catch((error) => {
       around.warn(`The lease on the game cannot be renewed (${error.message})`);
-      lose();
+      if (state === "waking") state = "holding";
     });
   };
 
@@ -312,7 +370,7 @@ function leaseTheGame(start, waitFor, around = pageSurroundings()) {
   const taken = () => new Promise((took) => {
     let trying = false;
     const tryNow = async () => {
-      if (trying) return;
+      if (trying || state !== "waiting") return;
       trying = true;
       let mine;
       try {
@@ -323,20 +381,21 @@ function leaseTheGame(start, waitFor, around = pageSurroundings()) {
         mine = true;
       }
       trying = false;
-      if (!mine) return;
+      if (!mine || !["waiting", "unleased"].includes(state)) return;
       timers.clearInterval(nowAndThen);
       around.off("storage", onChange);
       listeners.delete(onFree);
       took();
     };
     const onChange = (event) => { if (event.key === LEASE && event.newValue === null) tryNow(); };
-    const onFree = (data) => { if (data === "free") tryNow(); };
+    const onFree = (data) => { if (data === FREE) tryNow(); };
     const nowAndThen = timers.setInterval(tryNow, RENEW_EVERY);
     around.on("storage", onChange);
     listeners.add(onFree);
   });
 
   claim().then((mine) => {
+    if (state !== "waiting") return;
     if (!mine) {
       waitFor(taken().then(() => { if (state !== "unleased") keep(); }));
       return;
@@ -348,11 +407,22 @@ function leaseTheGame(start, waitFor, around = pageSurroundings()) {
     state = "unleased";
     start();
   });
-  // A frozen tab's first save may come before its timers run again.
-  return () => {
-    renew();
-    if (state === "waking") refused = true;
-    return state === "holding" || state === "unleased";
+
+  const standing = () => {
+    if (state === "holding" || state === "unleased") return "holds";
+    return state === "waking" ? "unsure" : "lost";
+  };
+  return {
+    standing,
+    /// A frame may come before the timers of a tab that was stopped, and so may its first save; and a lease that
+    /// another tab wrote is met before the save that follows. The answers come by the channel and by the lease,
+    /// whatever the timers do.
+    check: () => {
+      if (state === "holding" && overdue()) wake();
+      else if (state === "holding") lookAtTheLease();
+      else if (state === "waking") hurry?.();
+      return standing();
+    },
   };
 }
 
@@ -533,7 +603,8 @@ async function start() {
     showMessage,
     showNotice,
     takeTheGame,
-    holdsTheGame: () => holdsTheGame(),
+    standing: () => tabsHold.standing(),
+    checkTheLease: () => tabsHold.check(),
     newGameLanguage,
     useLanguage,
     openPage,
