@@ -509,6 +509,8 @@ class Browser(unittest.TestCase):
                  {"front": saved, "behind": {**waits, "wrote": 0}, "lease": "front"}),
                 ("twoTabsWakeTogether", {"stopFor": 6000, "first": "behind"},
                  {"front": saved, "behind": {**waits, "wrote": 0}, "lease": "front"}),
+                ("twoTabsWakeTogether", {"stopFor": 6000, "first": "behind", "bothInSight": True},
+                 {"front": saved, "behind": {**waits, "wrote": 0}, "lease": "front"}),
                 ("aTabClosedWhileItTakesTheGame", {}, {"tookIt": True, "next": has_it})):
             with self.subTest(timeline=timeline, **how):
                 seen = self.browser.evaluate(f"leaseTimelines.{timeline}({json.dumps(how)})")

@@ -308,14 +308,15 @@ window.leaseTimelines = {
     return { hidden: hidden.seenFrom(hiddenAt), other: other?.seenFrom() ?? null, lease: lastingLease(machine) };
   },
 
-  /// The tab in front holds the game, and one behind it waits; the browser stops both for `stopFor` and wakes them
-  /// together, `first` a moment before the other, and the game in front asks to save at once.
-  async twoTabsWakeTogether({ stopFor, first }) {
+  /// The tab in front holds the game, and one behind it waits, or in a window of its own that is in sight too; the
+  /// browser stops both for `stopFor` and wakes them together, `first` a moment before the other, and the game in
+  /// front asks to save at once.
+  async twoTabsWakeTogether({ stopFor, first, bothInSight = false }) {
     const machine = new MadeUpMachine();
     const front = machine.open("front");
     await machine.runFor(2000);
     const behind = machine.open("behind");
-    behind.behind = true;
+    behind.behind = !bothInSight;
     await machine.runFor(2000);
     front.stop();
     behind.stop();
