@@ -223,10 +223,13 @@ public:
                     around.top + lit->bottom / scale};
     }
 
-    /// How far the figure's lit pixels reach past each edge of the view, in game pixels; 0 or less where it is whole.
-    rect beyond_the_view(game_rig& rig) const
+    /// How far the figure's lit pixels reach past each edge of the view, in game pixels; 0 or less where it is whole,
+    /// and none where nothing of it is drawn.
+    std::optional<rect> beyond_the_view(game_rig& rig) const
     {
         constexpr rect whole{-1, -1, -1, -1};
+        if (parts.empty())
+            return {};
         const bool surely_inside = std::ranges::all_of(parts, [this](const draw_command& part) {
             const rect frame = framed(part);
             return frame.left > view.left && frame.right < view.right && frame.top > view.top &&
@@ -236,8 +239,8 @@ public:
             return whole;
         const std::optional<rect> lit = reach(rig);
         if (!lit)
-            return whole;
-        return {view.left - lit->left, view.top - lit->top, lit->right - view.right, lit->bottom - view.bottom};
+            return {};
+        return rect{view.left - lit->left, view.top - lit->top, lit->right - view.right, lit->bottom - view.bottom};
     }
 
 private:
@@ -443,13 +446,21 @@ TEST(cutscenes, every_sky_film_keeps_the_pair_and_the_cloud_whole_in_the_narrowe
                                      std::to_string(display.height) + " with " + look.name;
             // (give or take the window pixel that a fractional scale rounds an edge to)
             const double rounding = 1 / rig.g.screen.win_scale;
-            // The furthest that each figure reaches past each edge, and when.
+            // The furthest that each figure reaches past each edge, and when; and the figures that were drawn at all.
             std::map<std::string, std::pair<double, double>> furthest;
-            const auto note = [&](double beyond, const char* who, const char* edge) {
-                auto& [by, at] =
-                    furthest.try_emplace(std::string(who) + " past the " + edge + " edge", -1, 0).first->second;
-                if (beyond > by)
-                    std::tie(by, at) = std::pair{beyond, playing->time()};
+            std::set<std::string> drawn;
+            const auto note = [&](const std::optional<rect>& beyond, const char* who) {
+                if (!beyond)
+                    return;
+                drawn.insert(who);
+                const std::pair<double, const char*> edges[]{
+                    {beyond->left, "left"}, {beyond->right, "right"}, {beyond->top, "top"}, {beyond->bottom, "bottom"}};
+                for (const auto& [by_now, edge] : edges) {
+                    auto& [by, at] =
+                        furthest.try_emplace(std::string(who) + " past the " + edge + " edge", -1, 0).first->second;
+                    if (by_now > by)
+                        std::tie(by, at) = std::pair{by_now, playing->time()};
+                }
             };
             if (look.hat != 0) {
                 ASSERT_TRUE(std::ranges::any_of(
@@ -462,25 +473,22 @@ TEST(cutscenes, every_sky_film_keeps_the_pair_and_the_cloud_whole_in_the_narrowe
             while (playing && playing->time() < playing->length()) {
                 for (const auto& [who, is_part] :
                      {std::pair<const char*, std::function<bool(sprite)>>{"the hero", is_hero_of(rig.g)},
-                      {"the unicorn", is_unicorn}}) {
-                    const rect beyond = figure_in_frame(rig.g.picture, is_part).beyond_the_view(rig);
-                    note(beyond.left, who, "left");
-                    note(beyond.right, who, "right");
-                    note(beyond.top, who, "top");
-                    note(beyond.bottom, who, "bottom");
-                }
+                      {"the unicorn", is_unicorn}})
+                    note(figure_in_frame(rig.g.picture, is_part).beyond_the_view(rig), who);
                 // The cloud stays in sight until the view follows the pair off, and leaves it behind; also its foot,
                 // where the view looks up to something in the air.
-                const rect cloud = figure_in_frame(rig.g.picture, is_any_cloud).beyond_the_view(rig);
-                const bool moving_on = rig.g.picture.view.left >= view_was_at + 1;
-                if (!moving_on)
-                    note(cloud.left, "the cloud", "left");
-                note(cloud.right, "the cloud", "right");
-                note(cloud.top, "the cloud", "top");
-                note(cloud.bottom, "the cloud", "bottom");
+                std::optional<rect> cloud = figure_in_frame(rig.g.picture, is_any_cloud).beyond_the_view(rig);
+                if (cloud && rig.g.picture.view.left >= view_was_at + 1)
+                    cloud->left = -1; // the view moves on
+                note(cloud, "the cloud");
                 view_was_at = rig.g.picture.view.left;
                 rig.step();
             }
+            std::set<std::string> must_be_drawn{"the hero", "the unicorn"};
+            if (is_solution(index)) // the road's end comes after the last cloud has gone
+                must_be_drawn.insert("the cloud");
+            for (const std::string& who : must_be_drawn)
+                EXPECT_TRUE(drawn.contains(who)) << film << ": " << who << " is never drawn";
             for (const auto& [what, worst] : furthest)
                 EXPECT_LE(worst.first, rounding)
                     << film << ": " << what << " by " << worst.first << " px at " << worst.second << " s";

@@ -133,6 +133,11 @@ TEST(saving_trouble, the_settings_say_why_in_the_language_and_the_line_goes_with
         EXPECT_THAT(settings(rig).trouble_line(), says(swedish, file));
         saves.meet(save_problem::none);
         close_settings(rig);
+        if (problem != save_problem::superseded) { // after which no file is saved
+            memory_save_area as_saved = saves.kept;
+            const game_rig later({.os = os, .saves = &as_saved});
+            EXPECT_EQ(later.g.progress.ud.lang_setting, language::swedish) << "the language chosen is not saved";
+        }
         if (!file.empty()) {
             rig.g.progress.save_to_slot();
             rig.step();
@@ -141,7 +146,6 @@ TEST(saving_trouble, the_settings_say_why_in_the_language_and_the_line_goes_with
             EXPECT_FALSE(saves.kept.files.contains("ss0.json"));
             continue;
         }
-        EXPECT_TRUE(saves.kept.files.contains("ud.json"));
         EXPECT_FALSE(cog_is_marked(rig));
         open_settings(rig);
         EXPECT_EQ(settings(rig).trouble_line(), "");
