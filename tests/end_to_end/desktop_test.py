@@ -492,7 +492,7 @@ class Desktop(unittest.TestCase):
     def test_a_save_folder_taken_away_while_the_game_runs_is_never_written_blind(self):
         """A grown-up moves the folder away: the next save makes a new one, which the game holds against a second game,
         and the moved one keeps what it had. Then a copy of it is put back in the folder's place: the game saves
-        nothing more there, and the settings say so as for another copy."""
+        nothing more there, and the settings say that its folder was replaced."""
         game = self.into_the_level()
         attempts = self.slot_on_disk()["attempts"]
         moved, taken = self.home / "moved", self.home / "taken"
@@ -530,8 +530,8 @@ class Desktop(unittest.TestCase):
         self.assertEqual(self.quit(game).splitlines(), [
             f"brindlecart: {self.saves} is no longer the save folder that the game opened",
             f"brindlecart: {self.saves} is no longer the save folder that the game opened",
-            f"brindlecart: {self.saves} holds files that this game has not read, from another copy of the game or put "
-            f"back by hand, so this one saves nothing more there"])
+            f"brindlecart: another folder has been put in the place of {self.saves}, or the one that was moved away put "
+            f"back, so this one saves nothing more there"])
 
     @staticmethod
     def files_in(folder):
