@@ -320,7 +320,8 @@ void folder_save_area::note_as_it_is(const std::string& name)
         seen.emplace(name, std::nullopt);
 }
 
-/// A file that this game has not seen tells nothing either way.
+/// A file that this game has not seen tells nothing either way. Nor does one that is missing now: a grown-up who
+/// removed it left nothing there to be written over.
 bool folder_save_area::lies_as_seen(std::string_view name) const
 {
     const auto found = seen.find(name);
@@ -329,7 +330,7 @@ bool folder_save_area::lies_as_seen(std::string_view name) const
     std::string bytes;
     const int error = read_file(name, bytes);
     if ((error == ENOENT || error == ENOTDIR) && !exists(name))
-        return !found->second;
+        return true;
     return error == 0 && bytes == found->second;
 }
 

@@ -67,7 +67,7 @@ private:
     /// Whether the file, and for a previous copy the file that it is a copy of, is as this game last read or wrote
     /// it. Where it is not, it says so once, and none of the two is written again.
     bool is_as_left(std::string_view name);
-    /// Whether the file lies as it was last seen: missing, or with the same bytes.
+    /// Whether the file lies as it was last seen, with the same bytes, or is missing.
     bool lies_as_seen(std::string_view name) const;
     /// Keeps what the file holds as seen, where it has not been seen yet and can be read, or is missing.
     void note_as_it_is(const std::string& name);

@@ -428,7 +428,7 @@ TEST_F(save_folder, a_file_changed_by_hand_while_the_game_holds_the_folder_is_ne
          write_problem::changed_by_hand},
         {"its copy alone put back", {{"ss0.json.previous", "kept previous"}}, {}, write_problem::changed_by_hand},
         {"put back where it was missing", {{"ss1.json", "kept"}}, {}, write_problem::changed_by_hand},
-        {"removed", {}, {"ss0.json"}, write_problem::changed_by_hand},
+        {"removed, which leaves nothing to be written over", {}, {"ss0.json"}, write_problem::none},
         {"missing, as it was", {}, {"ss1.json"}, write_problem::none},
     };
     for (const auto& [what, put_by_hand, removed_by_hand, result] : cases) {
