@@ -102,7 +102,9 @@ std::string language_of_settings(std::string_view settings_text)
     if (!settings.is_object() || !settings.contains("loc") || !settings["loc"].is_string())
         return {};
     const std::string named = settings["loc"];
-    return std::ranges::find(spoken_languages, named) != std::end(spoken_languages) ? named : "";
+    const bool spoken =
+        std::find(std::begin(spoken_languages), std::end(spoken_languages), named) != std::end(spoken_languages);
+    return spoken ? named : "";
 }
 
 } // namespace brindlecart
