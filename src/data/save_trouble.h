@@ -9,14 +9,16 @@ namespace brindlecart {
 /// What keeps a file from being saved, or what was lost in reading it, in the terms that a grown-up can act on.
 enum class save_problem {
     none,
-    no_space,     ///< the disk, or the browser's storage for the site, is full
-    not_writable, ///< the folder, the way to it, or the browser's storage will not be written
-    unreadable,   ///< the file is there, cannot be read and could not be set aside, so it is not saved over
-    damaged,      ///< the file was read but is damaged, and could not be set aside, so it is left as it is
-    unreachable,  ///< the file is a link to a place that cannot be reached, which is never saved over
-    superseded,   ///< another tab of the site, or another copy of the game, has saved since, and is not written over
-    refused,      ///< the folder, or the browser's storage, cannot be looked into, so nothing in it is saved over
-    started_anew, ///< the file and its previous copy were damaged and are kept aside, so it started from nothing
+    no_space,        ///< the disk, or the browser's storage for the site, is full
+    not_writable,    ///< the folder, the way to it, or the browser's storage will not be written
+    unreadable,      ///< the file is there, cannot be read and could not be set aside, so it is not saved over
+    damaged,         ///< the file was read but is damaged, and could not be set aside, so it is left as it is
+    unreachable,     ///< the file is a link to a place that cannot be reached, which is never saved over
+    superseded,      ///< another tab of the site, or another copy of the game, has saved since, and is not written over
+    refused,         ///< the folder, or the browser's storage, cannot be looked into, so nothing in it is saved over
+    started_anew,    ///< the file and its previous copy were damaged and are kept aside, so it started from nothing
+    changed_by_hand, ///< the file has been changed, or put back, by hand since the game read it, and is kept so
+    folder_replaced, ///< another folder has been put in the folder's place, or the old one put back, and is kept so
 };
 
 constexpr save_problem save_problem_of(write_problem met)
@@ -26,6 +28,8 @@ constexpr save_problem save_problem_of(write_problem met)
     case write_problem::no_space: return save_problem::no_space;
     case write_problem::not_writable: return save_problem::not_writable;
     case write_problem::superseded: return save_problem::superseded;
+    case write_problem::changed_by_hand: return save_problem::changed_by_hand;
+    case write_problem::folder_replaced: return save_problem::folder_replaced;
     }
     return save_problem::not_writable;
 }

@@ -208,6 +208,8 @@ std::string settings_screen::trouble_line() const
     case save_problem::damaged: why = "save_damaged"; break;
     case save_problem::unreachable: why = "save_unreachable"; break;
     case save_problem::superseded: why = in_browser ? "save_other_tab" : "save_other_game"; break;
+    case save_problem::changed_by_hand: why = "save_changed_by_hand"; break;
+    case save_problem::folder_replaced: why = "save_folder_replaced"; break;
     // Storage that cannot be looked into is not written either, and a family can do no more about the one than the
     // other.
     case save_problem::refused: why = in_browser ? "save_storage_not_writable" : "save_folder_refused"; break;

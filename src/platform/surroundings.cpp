@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 namespace brindlecart {
 namespace {
 
@@ -92,6 +94,17 @@ std::string data_home(const environment& variables, const char* account_home)
         if (is_absolute(home))
             return std::string(home) + (home.ends_with('/') ? "" : "/") + ".local/share";
     return "";
+}
+
+std::string language_of_settings(std::string_view settings_text)
+{
+    const auto settings = nlohmann::json::parse(settings_text.substr(0, settings_text.find('\0')), nullptr, false);
+    if (!settings.is_object() || !settings.contains("loc") || !settings["loc"].is_string())
+        return {};
+    const std::string named = settings["loc"];
+    const bool spoken =
+        std::find(std::begin(spoken_languages), std::end(spoken_languages), named) != std::end(spoken_languages);
+    return spoken ? named : "";
 }
 
 } // namespace brindlecart

@@ -28,6 +28,10 @@ std::vector<std::string> preferred_languages(const environment& variables);
 /// first at all, without its region; else English. Only the first English decides which English it is.
 std::string choose_language(std::span<const std::string> preferred);
 
+/// The language that the text of a settings file names under "loc", where it is a JSON object that names one that the
+/// game speaks, as a two-letter code; else empty.
+std::string language_of_settings(std::string_view settings_text);
+
 /// Where a user's own data lives: XDG_DATA_HOME, or HOME's .local/share, or the account's home folder's, each taken
 /// only when it is an absolute path. Empty when there is none of them.
 std::string data_home(const environment& variables, const char* account_home);

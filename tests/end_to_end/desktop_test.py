@@ -228,7 +228,8 @@ class Desktop(unittest.TestCase):
         return walk.cards_in_a_line(row[(WIDTH // 2 + left * SCALE) * 3:(WIDTH // 2 + right * SCALE) * 3])
 
     def test_a_second_game_on_the_same_saves_waits_for_the_first(self):
-        """Its notice is whole: in Swedish where the locale can write Swedish letters, else in English. The Swedish
+        """Its notice is whole, and in the language of the first game's settings, Swedish here, where the locale can
+        write Swedish letters, else in English. The Swedish
         locale is made for the test, and kept away where it is not to be found. A waiting game that is ended takes its
         notice with it, whether its button was pressed or not; the last one starts by itself once the first is closed,
         and its notice goes. The display is kept between its clients, which come and go."""
@@ -242,6 +243,7 @@ class Desktop(unittest.TestCase):
         nowhere.mkdir()
         subprocess.run(["localedef", "-i", "sv_SE", "-f", "UTF-8", locales / "sv_SE.UTF-8"], check=True)
         surroundings = [({"LANG": "sv_SE.UTF-8", "LOCPATH": str(nowhere)}, NOTICE_IN_ENGLISH),
+                        ({"LANG": "C.UTF-8"}, NOTICE_IN_SWEDISH),  # the settings' language, over the system's
                         ({"LANG": "C", "LANGUAGE": "sv"}, NOTICE_IN_ENGLISH),
                         ({"LANG": "C.UTF-8", "LANGUAGE": "sv"}, NOTICE_IN_SWEDISH),
                         ({"LANG": "sv_SE.UTF-8", "LOCPATH": str(locales)}, NOTICE_IN_SWEDISH)]
@@ -492,7 +494,7 @@ class Desktop(unittest.TestCase):
     def test_a_save_folder_taken_away_while_the_game_runs_is_never_written_blind(self):
         """A grown-up moves the folder away: the next save makes a new one, which the game holds against a second game,
         and the moved one keeps what it had. Then a copy of it is put back in the folder's place: the game saves
-        nothing more there, and the settings say so as for another copy."""
+        nothing more there, and the settings say that its folder was replaced."""
         game = self.into_the_level()
         attempts = self.slot_on_disk()["attempts"]
         moved, taken = self.home / "moved", self.home / "taken"
@@ -530,8 +532,100 @@ class Desktop(unittest.TestCase):
         self.assertEqual(self.quit(game).splitlines(), [
             f"brindlecart: {self.saves} is no longer the save folder that the game opened",
             f"brindlecart: {self.saves} is no longer the save folder that the game opened",
-            f"brindlecart: {self.saves} holds files that this game has not read, from another copy of the game or put "
-            f"back by hand, so this one saves nothing more there"])
+            f"brindlecart: another folder has been put in the place of {self.saves}, or the one that was moved away put "
+            f"back, so this one saves nothing more there"])
+
+    def change_the_language_and_play_on(self, is_saved=None):
+        """Closing the settings after a change of language, between Swedish and British English, starts the level
+        again, which saves the slot."""
+        self.open_settings()
+        flag = self.shows_the_swedish_flag()
+        self.xdotool("key", "Right" if flag else "Left")
+        walk.wait_for("the language to change", lambda: self.shows_the_swedish_flag() != flag)
+        self.xdotool("key", "Escape")
+        if is_saved:
+            walk.wait_for("the level's start to be saved", is_saved)
+        walk.settled_screen(self, "played on")
+
+    def test_a_copy_put_back_into_the_folder_while_the_game_runs_is_not_saved_over(self):
+        """As `cp -a kept/. brindlecart/` does, which keeps the folder itself: the game writes none of the files that
+        the copy changed, nor their previous copies, says so in the settings, and plays on; started again, it goes on
+        from the copy."""
+        game = self.into_the_level()
+        kept = self.home / "kept"
+        subprocess.run(["cp", "-a", self.saves, kept], check=True)
+        attempts = self.slot_on_disk()["attempts"]
+        self.change_the_language_and_play_on(lambda: self.slot_on_disk()["attempts"] == attempts + 1)
+        self.assertFalse(self.cog_is_marked())
+
+        subprocess.run(["cp", "-a", f"{kept}/.", self.saves], check=True)
+        put_back = self.files_in(self.saves)
+        self.assertEqual({name: put_back.get(name) for name in self.files_in(kept)}, self.files_in(kept))
+        self.change_the_language_and_play_on()
+        walk.wait_for("the mark on the cog", self.cog_is_marked)
+        self.open_settings()
+        self.assertTrue(self.says_why_above_the_rows())
+        self.keep_screenshot("says why")
+        self.assertEqual(self.files_in(self.saves), put_back, "the copy put back is not written")
+        said = self.quit(game).splitlines()
+        self.assertEqual(self.files_in(self.saves), put_back)
+        self.assertEqual(sorted(said), [
+            f"brindlecart: {self.saves}/{name} has been changed or put back by hand since the game last read or saved "
+            f"it, so the game saves nothing more over it or over its previous copy" for name in ("ss0.json", "ud.json")])
+
+        game = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE)
+        walk.start_the_level(self, walk.walk_to_the_select(self))
+        walk.wait_for("the level's start to be saved", lambda: self.slot_on_disk()["attempts"] == attempts + 1)
+        self.assertFalse(self.cog_is_marked())
+        self.assertEqual(self.quit(game), "")
+
+    def wait_behind(self, game_options=None):
+        """Starts a second game, which waits with its notice in sight."""
+        second = self.start([BUILD / "brindlecart"], stderr=subprocess.PIPE, **(game_options or {}))
+        self.assertTrue(select.select([second.stderr], [], [], walk.PATIENCE)[0], "the second says nothing")
+        self.assertIn("the game is already running with the progress in", second.stderr.readline())
+        walk.wait_for("the notice", self.notices)
+        return second
+
+    def test_a_waiting_game_is_let_in_only_once_no_game_uses_the_folder_at_its_path(self):
+        """A grown-up moves the folder away while a second game waits: the first game goes on in a new folder, which it
+        takes before it lets go of the moved one, so the second goes on waiting until the first is closed, and then
+        starts with what the first saved in the new one. A waiting game that was started with the hang-up signal
+        blocked, as a launcher may leave it, still takes its notice with it when it is killed."""
+        first = self.into_the_level()
+        blocked = self.wait_behind({"preexec_fn": lambda: signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGHUP})})
+        blocked.kill()
+        blocked.communicate(timeout=walk.PATIENCE)
+        walk.wait_for("the killed game's notice to go", lambda: not self.notices())
+
+        second = self.wait_behind()
+        moved = self.home / "moved"
+        self.saves.rename(moved)
+        kept = self.files_in(moved)
+        attempts = self.slot_on_disk_in(moved)["attempts"]
+        self.change_the_language_and_play_on(
+            lambda: (self.saves / "ss0.json").exists() and self.slot_on_disk()["attempts"] == attempts + 1)
+        time.sleep(3)
+        self.assertTrue(self.notices(), "the second game was let in beside the first")
+        self.assertIsNone(second.poll())
+        self.assertEqual(self.files_in(moved), kept)
+        in_the_new_folder = self.files_in(self.saves)
+        self.assertEqual(json.loads(in_the_new_folder["ud.json"].decode().rstrip("\0"))["loc"], "en")
+
+        self.assertEqual(self.quit(first).splitlines(),
+                         [f"brindlecart: {self.saves} is no longer the save folder that the game opened"])
+        walk.wait_for("the notice to go by itself", lambda: not self.notices())
+        walk.start_the_level(self, walk.walk_to_the_select(self))
+        walk.wait_for("the second game's save", lambda: self.slot_on_disk()["attempts"] == attempts + 2)
+        self.assertFalse(self.cog_is_marked())
+        self.assertEqual(json.loads((self.saves / "ud.json").read_text().rstrip("\0"))["loc"], "en")
+        self.assertEqual(self.files_in(moved), kept)
+        self.xdotool("key", "F1")
+        _, said = second.communicate(timeout=walk.PATIENCE)
+        self.assertEqual((second.returncode, said), (0, ""))
+
+    def slot_on_disk_in(self, folder):
+        return json.loads((folder / "ss0.json").read_text().rstrip("\0"))
 
     @staticmethod
     def files_in(folder):

@@ -8,14 +8,16 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
 
 namespace brindlecart {
 namespace {
 
 /// Saves in memory, as a real save area does, until a test makes every write meet a problem, or makes the slot in
 /// play a file that the game leaves alone from its start: one that can be neither read nor set aside, one that is
-/// read as damaged and cannot be set aside, or a link to a place out of reach. Once a write has met another game's
-/// save, every later one does, as in a real save area, whatever the test makes of the writes since.
+/// read as damaged and cannot be set aside, or a link to a place out of reach. Once a write has met another game or a
+/// folder put in its place, every later one does, as in a real save area, whatever the test makes of the writes since;
+/// and once a write of the slot has met a hand's change, every later write of the slot does.
 struct troubled_saves final : save_area {
     stored_file read(std::string_view name) override
     {
@@ -32,9 +34,11 @@ struct troubled_saves final : save_area {
     write_problem write(std::string_view name, std::string_view bytes) override
     {
         const bool fails = failure != write_problem::none && (only_for.empty() || name == only_for);
-        superseded = superseded || (fails && failure == write_problem::superseded);
-        if (superseded)
-            return write_problem::superseded;
+        if (fails && lasts(failure))
+            stuck.emplace(failure == write_problem::changed_by_hand ? std::string(name) : "", failure);
+        for (const std::string& stuck_name : {std::string(name), std::string()})
+            if (const auto found = stuck.find(stuck_name); found != stuck.end())
+                return found->second;
         return fails ? failure : kept.write(name, bytes);
     }
     std::string place() const override { return "/home/robin/.local/share/brindlecart"; }
@@ -53,8 +57,19 @@ struct troubled_saves final : save_area {
         case save_problem::no_space: failure = write_problem::no_space; break;
         case save_problem::not_writable: failure = write_problem::not_writable; break;
         case save_problem::superseded: failure = write_problem::superseded; break;
+        case save_problem::changed_by_hand:
+            failure = write_problem::changed_by_hand;
+            only_for = slot_in_play;
+            break;
+        case save_problem::folder_replaced: failure = write_problem::folder_replaced; break;
         default: failure = write_problem::none;
         }
+    }
+
+    static constexpr bool lasts(write_problem problem)
+    {
+        return problem == write_problem::superseded || problem == write_problem::changed_by_hand ||
+               problem == write_problem::folder_replaced;
     }
 
     static constexpr std::string_view slot_in_play = "ss0.json";
@@ -62,7 +77,8 @@ struct troubled_saves final : save_area {
     write_problem failure = write_problem::none;
     std::string only_for; ///< the one file whose writes meet the failure, where not all do
     bool refuses_reads = false;
-    bool superseded = false;
+    /// What every later write of a file meets, under its name, or under none where every file's does.
+    std::map<std::string, write_problem> stuck;
     save_problem left_alone_as = save_problem::none;
 };
 
@@ -109,8 +125,12 @@ TEST(saving_trouble, the_settings_say_why_in_the_language_and_the_line_goes_with
          "FILE är skadad och går inte att lägga undan", "ss0.json"},
         {desktop, save_problem::unreachable, "FILE links to a place that cannot be reached",
          "FILE pekar på något som inte går att nå", "ss0.json"},
-        {desktop, save_problem::superseded, "another copy of the game has saved in its folder",
-         "ett annat fönster med spelet har sparat i mappen", "ss0.json"},
+        {desktop, save_problem::superseded, "another copy of the game is using its folder",
+         "ett annat fönster med spelet använder mappen", "ss0.json"},
+        {desktop, save_problem::changed_by_hand, "FILE was changed by hand while the game ran",
+         "FILE ändrades för hand medan spelet körde", "ss0.json"},
+        {desktop, save_problem::folder_replaced, "its folder was replaced while the game ran",
+         "mappen byttes ut medan spelet körde", "ss0.json"},
         {browser, save_problem::no_space, "storage for this site is full", "lagring för sidan är full"},
         {browser, save_problem::not_writable, "will not store it (a private window?)", "(privat fönster?)"},
         {browser, save_problem::superseded, "saving in another tab", "sparar i en annan flik", "ss0.json"},
@@ -175,8 +195,8 @@ TEST(saving_trouble, the_line_names_the_folder_the_settings_or_what_was_lost)
         {os_kind::browser, [](troubled_saves& saves) { saves.refuses_reads = true; },
          "Progress is not saved: the browser will not store it", "webbläsaren låter inte spelet spara"},
         {os_kind::linux, [](troubled_saves& saves) { saves.failure = write_problem::superseded; },
-         "Progress is not saved: another copy of the game has saved in its folder.",
-         "ett annat fönster med spelet har sparat i mappen"},
+         "Progress is not saved: another copy of the game is using its folder.",
+         "ett annat fönster med spelet använder mappen"},
         {os_kind::linux,
          [](troubled_saves& saves) {
              saves.failure = write_problem::no_space;
@@ -233,6 +253,8 @@ const std::vector<std::function<void(troubled_saves&)>>& every_trouble()
         [](troubled_saves& saves) { saves.meet(save_problem::no_space); },
         [](troubled_saves& saves) { saves.meet(save_problem::not_writable); },
         [](troubled_saves& saves) { saves.meet(save_problem::superseded); },
+        [](troubled_saves& saves) { saves.meet(save_problem::changed_by_hand); },
+        [](troubled_saves& saves) { saves.meet(save_problem::folder_replaced); },
         [](troubled_saves& saves) { saves.meet(save_problem::unreadable); },
         [](troubled_saves& saves) { saves.meet(save_problem::damaged); },
         [](troubled_saves& saves) { saves.meet(save_problem::unreachable); },
@@ -430,7 +452,7 @@ TEST_P(trouble_line_room, leaves_every_control_clear)
                 }
                 // Each room's lines begin again from the slot's own problem, not from another game's save.
                 saves.failure = write_problem::none;
-                saves.superseded = false;
+                saves.stuck.clear();
                 close_settings(rig);
             }
         }

@@ -88,5 +88,22 @@ TEST(surroundings, the_data_folder_takes_only_an_absolute_path)
     }
 }
 
+TEST(surroundings, the_settings_name_their_language_where_they_can_be_read)
+{
+    using namespace std::string_literals;
+    const std::pair<std::string, const char*> cases[] = {
+        {"{\"v_msc\": 6, \"loc\": \"sv\"}\0"s, "sv"},
+        {"{\"loc\": \"en\"}", "en"},
+        {"{\"loc\": \"fr\"}", ""},
+        {"{\"loc\": 1}", ""},
+        {"{\"v_msc\": 6}", ""},
+        {"{\"loc\": \"sv\"", ""},
+        {"[\"sv\"]", ""},
+        {"", ""},
+    };
+    for (const auto& [text, language] : cases)
+        EXPECT_EQ(language_of_settings(text), language) << text;
+}
+
 } // namespace
 } // namespace brindlecart

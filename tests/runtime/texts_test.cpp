@@ -23,7 +23,7 @@ TEST(texts, both_languages_have_every_text_in_letters_that_the_font_has)
 {
     const auto table = nlohmann::json::parse(shipped_files(BRINDLECART_DATA_DIR).read("loc.json"));
     const nlohmann::json english = table["en"].flatten(), swedish = table["sv"].flatten();
-    EXPECT_EQ(english.size(), 85U);
+    EXPECT_EQ(english.size(), 87U);
     for (const auto& entry : english.items()) {
         const std::string both = entry.value().get<std::string>() + swedish.at(entry.key()).get<std::string>();
         for (std::string_view rest = both; !rest.empty();)

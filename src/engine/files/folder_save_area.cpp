@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -41,19 +42,14 @@ write_problem write_problem_of(int error)
     }
 }
 
-bool exists(const std::string& path)
-{
-    struct stat status;
-    return ::lstat(path.c_str(), &status) == 0;
-}
-
 /// A link to a disk that is away, or to a place that this user cannot look into. What lies there may be the child's
 /// progress, so the link is never moved or written over. A link to a device or a pipe leads somewhere that is no save
 /// file; renaming the link moves only the link, so it is set aside as a damaged file is.
-bool is_unreachable_link(const std::string& path)
+bool is_unreachable_link(int folder, const std::string& name)
 {
     struct stat status;
-    return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode) && ::stat(path.c_str(), &status) != 0;
+    return ::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode) &&
+           ::fstatat(folder, name.c_str(), &status, 0) != 0;
 }
 
 /// Takes "-DIGITS" off the front of `rest`; false where it does not start so.
@@ -78,17 +74,49 @@ bool is_temporary(std::string_view name)
     return rest.empty() || (take_number(rest) && take_number(rest) && rest.empty());
 }
 
+constexpr std::string_view previous_mark = ".previous";
+
+/// The file that NAME is the previous copy of, or NAME itself.
+std::string_view copied_file(std::string_view name)
+{
+    return name.ends_with(previous_mark) ? name.substr(0, name.size() - previous_mark.size()) : name;
+}
+
+/// The names in the folder that `folder` is open on, which is left open.
+std::vector<std::string> names_in(int folder)
+{
+    std::vector<std::string> names;
+    const int listed = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    if (listed < 0)
+        return names;
+    DIR* const listing = ::fdopendir(listed);
+    if (listing == nullptr) {
+        ::close(listed);
+        return names;
+    }
+    ::rewinddir(listing);
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..")
+            names.emplace_back(name);
+    }
+    ::closedir(listing);
+    return names;
+}
+
 } // namespace
 
 file_operations file_operations::posix()
 {
     // O_NONBLOCK does nothing to a file, and keeps a pipe in its place from hanging the game.
-    return {.open = [](const char* path, int flags) { return ::open(path, flags | O_CLOEXEC | O_NONBLOCK, 0666); },
-            .read = ::read,
-            .write = ::write,
-            .sync = ::fsync,
-            .close = ::close,
-            .rename = ::rename};
+    return {
+        .open = [](int folder, const char* name,
+                   int flags) { return ::openat(folder, name, flags | O_CLOEXEC | O_NONBLOCK, 0666); },
+        .read = ::read,
+        .write = ::write,
+        .sync = ::fsync,
+        .close = ::close,
+        .rename = [](int folder, const char* from, const char* to) { return ::renameat(folder, from, folder, to); }};
 }
 
 folder_save_area::folder_save_area(std::string save_folder, file_operations operations)
@@ -114,20 +142,32 @@ int folder_save_area::claim(bool wait)
     return 0;
 }
 
+/// A game let in after waiting may find that the folder that it waited for is no longer the one at the path, as where
+/// the game before it went on in a new folder: then it waits for the one at the path in turn. The folder held before is
+/// let go only once the new one is held, so that a game that waits for it is never let in beside this one.
 int folder_save_area::take(bool wait)
 {
-    let_go();
-    lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lock < 0)
-        return errno;
-    int result = 0;
-    do
-        result = ::flock(lock, LOCK_EX | (wait ? 0 : LOCK_NB));
-    while (result != 0 && errno == EINTR);
-    if (result != 0)
-        return errno;
-    holds_lock = true;
-    return 0;
+    for (;;) {
+        const int taken = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (taken < 0)
+            return errno;
+        int result = 0;
+        do
+            result = ::flock(taken, LOCK_EX | (wait ? 0 : LOCK_NB));
+        while (result != 0 && errno == EINTR);
+        if (result != 0) {
+            const int error = errno;
+            ::close(taken);
+            return error;
+        }
+        if (is_at_the_path(taken)) {
+            let_go();
+            lock = taken;
+            holds_lock = true;
+            return 0;
+        }
+        ::close(taken);
+    }
 }
 
 void folder_save_area::let_go()
@@ -139,44 +179,68 @@ void folder_save_area::let_go()
 
 /// The folder that is held cannot be removed for good while it is held open, so no other folder can come to have its
 /// number meanwhile. Where the path cannot be looked at for another cause, the write that follows tells it.
-bool folder_save_area::holds_the_folder_at_the_path() const
+bool folder_save_area::is_at_the_path(int folder_handle) const
 {
     struct stat held, there;
     if (::stat(folder.c_str(), &there) != 0)
         return errno != ENOENT && errno != ENOTDIR;
-    return ::fstat(lock, &held) == 0 && held.st_dev == there.st_dev && held.st_ino == there.st_ino;
+    return ::fstat(folder_handle, &held) == 0 && held.st_dev == there.st_dev && held.st_ino == there.st_ino;
 }
 
+/// Only in the folder that this game holds, where no other game writes.
 void folder_save_area::clear_away_what_writes_left()
 {
-    std::error_code ignored;
-    std::vector<std::filesystem::path> left_behind;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
-        if (is_temporary(entry.path().filename().string()) &&
-            entry.symlink_status(ignored).type() != std::filesystem::file_type::directory)
-            left_behind.push_back(entry.path());
-    for (const auto& path : left_behind)
-        ::unlink(path.c_str());
+    if (!holds_lock)
+        return;
+    for (const std::string& name : names_in(lock)) {
+        struct stat status;
+        if (is_temporary(name) && ::fstatat(lock, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            !S_ISDIR(status.st_mode))
+            ::unlinkat(lock, name.c_str(), 0);
+    }
+}
+
+int folder_save_area::base() const
+{
+    return holds_lock ? lock : AT_FDCWD;
+}
+
+std::string folder_save_area::name_for_calls(std::string_view name) const
+{
+    return holds_lock ? std::string(name) : path_of(name);
+}
+
+bool folder_save_area::exists(std::string_view name) const
+{
+    struct stat status;
+    return ::fstatat(base(), name_for_calls(name).c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 stored_file folder_save_area::read(std::string_view name)
 {
     const std::string path = path_of(name);
     std::string bytes;
-    const int error = read_file(path, bytes);
-    if (error == 0)
+    const int error = read_file(name, bytes);
+    if (copied_file(name) == name)
+        note_as_it_is(std::string(name) + std::string(previous_mark));
+    if (error == 0) {
+        seen.insert_or_assign(std::string(name), bytes);
         return {stored_file::status::read, std::move(bytes)};
+    }
     // A link to a disk that is away is not a missing file. Where the save folder is no folder, nothing can be in it,
     // and its writes tell what is wrong.
-    if ((error == ENOENT || error == ENOTDIR) && !exists(path))
+    if ((error == ENOENT || error == ENOTDIR) && !exists(name)) {
+        seen.insert_or_assign(std::string(name), std::nullopt);
         return {stored_file::status::missing};
+    }
     // Where the way into the folder is shut, no file in it can be looked at, and the folder is what to name.
-    if (struct stat status; ::lstat(path.c_str(), &status) != 0 && errno == EACCES) {
+    if (struct stat status;
+        ::fstatat(base(), name_for_calls(name).c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 && errno == EACCES) {
         if (!std::exchange(told_of_refusal, true))
             report("look into the save folder", folder, EACCES);
         return {stored_file::status::refused};
     }
-    if (is_unreachable_link(path)) {
+    if (is_unreachable_link(base(), name_for_calls(name))) {
         report("reach, and will not save over,", path, error);
         return {stored_file::status::unreachable};
     }
@@ -188,94 +252,155 @@ write_problem folder_save_area::write(std::string_view name, std::string_view by
 {
     if (const write_problem problem = make_ready(); problem != write_problem::none)
         return problem;
+    if (!is_as_left(name))
+        return write_problem::changed_by_hand;
     const std::string path = path_of(name);
     std::string temporary;
-    int error = write_temporary(path, bytes, temporary);
+    int error = write_temporary(name, bytes, temporary);
     if (error == 0)
-        error = error_of(calls.rename(temporary.c_str(), path.c_str()));
+        error = error_of(calls.rename(base(), temporary.c_str(), name_for_calls(name).c_str()));
     if (error != 0) {
         if (!temporary.empty())
-            ::unlink(temporary.c_str());
+            ::unlinkat(base(), temporary.c_str(), 0);
         report("save", path, error);
         return write_problem_of(error);
     }
+    seen.insert_or_assign(std::string(name), std::string(bytes));
     flush();
     return write_problem::none;
 }
 
 std::optional<std::string> folder_save_area::set_aside(std::string_view name)
 {
-    // What lies in a folder that this game does not hold is not the file that it read.
-    if (make_ready() != write_problem::none)
+    // What lies in a folder that this game does not hold is not the file that it read, nor is what a hand has changed.
+    if (make_ready() != write_problem::none || !is_as_left(name))
         return std::nullopt;
     const std::string path = path_of(name);
-    const std::string aside = name_for_damaged(path, exists);
-    if (const int error = error_of(calls.rename(path.c_str(), aside.c_str()))) {
+    const std::string aside = name_for_damaged(name, [this](const std::string& other) { return exists(other); });
+    if (const int error = error_of(calls.rename(base(), name_for_calls(name).c_str(), name_for_calls(aside).c_str()))) {
         report("set aside, and will not save over, the damaged", path, error);
         return std::nullopt;
     }
-    std::fprintf(stderr, "brindlecart: %s is damaged and is kept as %s\n", path.c_str(), aside.c_str());
+    seen.insert_or_assign(std::string(name), std::nullopt);
+    std::fprintf(stderr, "brindlecart: %s is damaged and is kept as %s\n", path.c_str(), path_of(aside).c_str());
     flush();
-    return aside.substr(folder.size() + 1);
+    return aside;
+}
+
+/// The game holds the folder, so what is not as it left it there has been changed by a grown-up's hand: a copy put back
+/// while the game ran, which keeps the folder itself. The previous copy is written with the bytes that the game read
+/// from its file, so a file that has been changed keeps its previous copy too.
+bool folder_save_area::is_as_left(std::string_view name)
+{
+    const std::string_view file = copied_file(name);
+    if (changed_by_hand.contains(file))
+        return false;
+    const std::string previous = std::string(file) + std::string(previous_mark);
+    if (lies_as_seen(file) && lies_as_seen(previous))
+        return true;
+    changed_by_hand.emplace(file);
+    std::fprintf(stderr,
+                 "brindlecart: %s has been changed or put back by hand since the game last read or saved it, so "
+                 "the game saves nothing more over it or over its previous copy\n",
+                 path_of(file).c_str());
+    return false;
+}
+
+/// A previous copy is read only where its file cannot be, but a grown-up who puts back a copy of the folder puts back
+/// the previous copies too, and they are written over by the next save.
+void folder_save_area::note_as_it_is(const std::string& name)
+{
+    if (seen.contains(name))
+        return;
+    std::string bytes;
+    const int error = read_file(name, bytes);
+    if (error == 0)
+        seen.emplace(name, std::move(bytes));
+    else if ((error == ENOENT || error == ENOTDIR) && !exists(name))
+        seen.emplace(name, std::nullopt);
+}
+
+/// A file that this game has not seen tells nothing either way. Nor does one that is missing now: a grown-up who
+/// removed it left nothing there to be written over.
+bool folder_save_area::lies_as_seen(std::string_view name) const
+{
+    const auto found = seen.find(name);
+    if (found == seen.end())
+        return true;
+    std::string bytes;
+    const int error = read_file(name, bytes);
+    if ((error == ENOENT || error == ENOTDIR) && !exists(name))
+        return true;
+    return error == 0 && bytes == found->second;
 }
 
 /// A folder that could not be made at the start, as where a file lay in its place or the home was read-only for a
 /// while, is made by the first save that can make it, and taken then; and so is a new one where the folder that was
-/// taken has been moved away or removed while the game ran. Where another game has taken the folder at the path, or
-/// anything is in it that this game has not read (another game's progress, or a copy that a grown-up has put back),
-/// this one never saves there, so as not to write its stale progress over it.
+/// taken has been moved away or removed while the game ran. Where another game has taken the folder at the path, or a
+/// folder that this game did not make holds anything (another game's progress, a copy that a grown-up has put back, or
+/// the folder that was moved away, moved back after the game went on in a new one), this one never saves there, so as
+/// not to write its stale progress over it.
 write_problem folder_save_area::make_ready()
 {
-    if (superseded)
-        return write_problem::superseded;
-    if (holds_lock && !holds_the_folder_at_the_path()) {
+    if (given_up != write_problem::none)
+        return given_up;
+    const bool moved = holds_lock && !is_at_the_path(lock);
+    if (moved) {
         std::fprintf(stderr, "brindlecart: %s is no longer the save folder that the game opened\n", folder.c_str());
-        let_go();
         was_there_at_start = false;
     }
     std::error_code told_by_the_write;
     std::filesystem::create_directories(folder, told_by_the_write);
-    if (!wants_lock || holds_lock)
+    if (!wants_lock || (holds_lock && !moved))
         return write_problem::none;
+    // The folder that was moved is held until the new one is, so that a game waiting for it is not let into the new
+    // one beside this one.
     const int error = take(false);
+    if (error != 0 && moved)
+        let_go();
     const bool held_by_another = error == EWOULDBLOCK;
-    superseded = held_by_another || (error == 0 && !was_there_at_start && holds_anything());
-    if (!superseded) {
-        if (error == 0)
+    const bool replaced = error == 0 && !was_there_at_start && holds_anything();
+    if (!held_by_another && !replaced) {
+        if (error == 0) {
             clear_away_what_writes_left();
+            // The folder is new and empty, so every file in it is missing, as the game now knows it.
+            for (auto& [name, bytes] : seen)
+                bytes.reset();
+        }
         return write_problem::none;
     }
     let_go();
+    given_up = held_by_another ? write_problem::superseded : write_problem::folder_replaced;
     if (held_by_another)
         std::fprintf(stderr, "brindlecart: another copy of the game holds %s, so this one saves nothing more there\n",
                      folder.c_str());
     else
         std::fprintf(stderr,
-                     "brindlecart: %s holds files that this game has not read, from another copy of the game or put "
-                     "back by hand, so this one saves nothing more there\n",
+                     "brindlecart: another folder has been put in the place of %s, or the one that was moved away put "
+                     "back, so this one saves nothing more there\n",
                      folder.c_str());
-    return write_problem::superseded;
+    return given_up;
 }
 
 bool folder_save_area::holds_anything() const
 {
-    std::error_code error;
-    const std::filesystem::directory_iterator first(folder, error);
-    return error || first != std::filesystem::directory_iterator();
+    return !holds_lock || !names_in(lock).empty();
 }
 
 /// Some file systems cannot sync a folder. The file is whole either way, so that is no failure.
 void folder_save_area::flush()
 {
-    if (const int handle = calls.open(folder.c_str(), O_RDONLY); handle >= 0) {
+    if (holds_lock) {
+        calls.sync(lock);
+    } else if (const int handle = calls.open(AT_FDCWD, folder.c_str(), O_RDONLY); handle >= 0) {
         calls.sync(handle);
         calls.close(handle);
     }
 }
 
-int folder_save_area::read_file(const std::string& path, std::string& bytes) const
+int folder_save_area::read_file(std::string_view name, std::string& bytes) const
 {
-    const int file = calls.open(path.c_str(), O_RDONLY);
+    const int file = calls.open(base(), name_for_calls(name).c_str(), O_RDONLY);
     if (file < 0)
         return errno;
     const int error = read_all(file, bytes);
@@ -296,17 +421,18 @@ int folder_save_area::read_all(int file, std::string& bytes) const
     return EFBIG;
 }
 
-int folder_save_area::write_temporary(const std::string& path, std::string_view bytes, std::string& temporary)
+int folder_save_area::write_temporary(std::string_view name, std::string_view bytes, std::string& temporary)
 {
     // A name that is taken belongs to another write, or is a trap laid for this one: either way, the next name.
     for (int tries = 0; tries < 100; ++tries) {
-        std::string name = path + ".new-" + std::to_string(::getpid()) + '-' + std::to_string(temporaries_made++);
-        const int file = calls.open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        std::string free =
+            name_for_calls(name) + ".new-" + std::to_string(::getpid()) + '-' + std::to_string(temporaries_made++);
+        const int file = calls.open(base(), free.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         if (file < 0 && errno == EEXIST)
             continue;
         if (file < 0)
             return errno;
-        temporary = std::move(name);
+        temporary = std::move(free);
         return write_file(file, bytes);
     }
     return EEXIST;

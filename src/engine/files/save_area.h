@@ -9,9 +9,11 @@ namespace brindlecart {
 /// What kept a write from reaching its file.
 enum class write_problem {
     none,
-    no_space,     ///< the disk, or the store, is full
-    not_writable, ///< the folder, the way to it, or the store will not be written
-    superseded,   ///< another copy of the game has saved here since this one read, and is not to be written over
+    no_space,        ///< the disk, or the store, is full
+    not_writable,    ///< the folder, the way to it, or the store will not be written
+    superseded,      ///< another copy of the game has saved here since this one read, and is not to be written over
+    changed_by_hand, ///< the file has been changed, or put back, since this game read or wrote it, and is kept so
+    folder_replaced, ///< another folder, which holds files that this game did not write there, lies in its place
 };
 
 struct stored_file {

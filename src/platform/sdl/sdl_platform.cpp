@@ -19,6 +19,8 @@
 #include <cstring>
 #include <cwchar>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <pwd.h>
 #include <sys/wait.h>
@@ -112,11 +114,26 @@ bool can_write_swedish()
 }
 #endif
 
-/// A child who started the game twice sees why the second one does not open yet. Where no window can be shown, the
-/// line on the terminal says it. Where the Swedish letters cannot be drawn, the notice is in English.
-void say_that_another_game_is_open()
+/// The language of the settings in the save folder, which the other game keeps, or else of its previous copy; empty
+/// where neither can be read. They are read here by their path alone: the files of the folder are not this game's to
+/// know until it holds the folder.
+std::string language_of_the_saved_settings(const std::string& folder)
 {
-    const bool swedish = choose_language(preferred_languages(std::getenv)) == "sv" && can_write_swedish();
+    for (const char* name : {"/ud.json", "/ud.json.previous"}) {
+        std::ifstream file(folder + name, std::ios::binary);
+        std::string text(std::istreambuf_iterator<char>(file), {});
+        if (std::string language = language_of_settings(text); !language.empty())
+            return language;
+    }
+    return "";
+}
+
+/// A child who started the game twice sees why the second one does not open yet, in the language of the game's
+/// settings, or where they cannot be read, of the system. Where no window can be shown, the line on the terminal says
+/// it. Where the Swedish letters cannot be drawn, the notice is in English.
+void say_that_another_game_is_open(const std::string& language)
+{
+    const bool swedish = language == "sv" && can_write_swedish();
     const char* title = swedish ? "The Brindlecart är redan öppet" : "The Brindlecart is already open";
     const char* text = swedish ? "Det här fönstret öppnas när det andra spelet stängs, med allt som har vunnits."
                                : "This one opens when the other game is closed, with everything that has been won.";
@@ -131,19 +148,19 @@ void say_that_another_game_is_open()
 /// however that came about.
 class notice_while_waiting {
 public:
-    notice_while_waiting()
+    explicit notice_while_waiting(const std::string& language)
     {
         const pid_t game = ::getpid();
         shower = ::fork();
         if (shower == 0)
-            show_until_the_game_goes(game);
+            show_until_the_game_goes(game, language);
         if (shower > 0) {
             // Made on both sides of the fork, so that the group is there whichever side comes first.
             ::setpgid(shower, shower);
             return;
         }
         // Without a process of its own, the notice stays until its button is pressed, and the game waits for that.
-        say_that_another_game_is_open();
+        say_that_another_game_is_open(language);
     }
 
     ~notice_while_waiting()
@@ -162,18 +179,24 @@ public:
 private:
     /// The game has no other thread before it opens its saves, and this process starts none, so the process that the
     /// platform library forks for the window is a whole copy, which holds no lock that a thread left behind.
-    [[noreturn]] static void show_until_the_game_goes(pid_t game)
+    /// The game may have been started with SIGHUP blocked, as by a launcher that blocks it for its own ends, and the
+    /// mask is inherited: the signal is let through, or the kernel's word would wait unheard while the notice stays.
+    [[noreturn]] static void show_until_the_game_goes(pid_t game, const std::string& language)
     {
         leads_its_group = ::setpgid(0, 0) == 0;
         struct sigaction ending {};
         ending.sa_handler = end_the_notice;
         sigemptyset(&ending.sa_mask);
         ::sigaction(SIGHUP, &ending, nullptr);
+        sigset_t hang_up;
+        sigemptyset(&hang_up);
+        sigaddset(&hang_up, SIGHUP);
+        ::sigprocmask(SIG_UNBLOCK, &hang_up, nullptr);
         ::prctl(PR_SET_PDEATHSIG, SIGHUP);
         // The game may have gone before the kernel was asked to tell.
         if (::getppid() != game)
             end_the_notice(SIGHUP);
-        say_that_another_game_is_open();
+        say_that_another_game_is_open(language);
         ::_exit(EXIT_SUCCESS);
     }
 
@@ -193,7 +216,7 @@ private:
 /// Here the notice waits for its button before the game waits for the folder.
 class notice_while_waiting {
 public:
-    notice_while_waiting() { say_that_another_game_is_open(); }
+    explicit notice_while_waiting(const std::string& language) { say_that_another_game_is_open(language); }
 };
 #endif
 
@@ -209,7 +232,10 @@ std::unique_ptr<save_area> open_saves()
     if (error == EWOULDBLOCK) {
         tell("the game is already running with the progress in " + folder +
              ", so this one waits until that one is closed");
-        const notice_while_waiting notice;
+        std::string language = language_of_the_saved_settings(folder);
+        if (language.empty())
+            language = choose_language(preferred_languages(std::getenv));
+        const notice_while_waiting notice(language);
         error = saves->claim(true);
     }
     if (error != 0)

@@ -9,6 +9,7 @@
 #include <thread>
 #include <tuple>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -170,9 +171,9 @@ TEST_F(save_folder, tells_what_can_be_set_aside_from_what_is_left_alone)
 {
     // A test may run as root, who can read any file, so the refusal to read "locked" is the system's, as told here.
     file_operations calls = file_operations::posix();
-    calls.open = [open = calls.open](const char* path, int flags) {
+    calls.open = [open = calls.open](int folder, const char* name, int flags) {
         errno = EACCES;
-        return std::string_view(path).ends_with("/locked") ? -1 : open(path, flags);
+        return std::string_view(name).ends_with("locked") ? -1 : open(folder, name, flags);
     };
     folder_save_area refusing(folder, calls);
     area.write("locked", "progress");
@@ -250,9 +251,12 @@ TEST_F(save_folder, one_made_by_another_game_meanwhile_is_never_saved_in)
         if (!other_is_open)
             other.reset();
 
-        EXPECT_EQ(lines_on_stderr([&] { EXPECT_EQ(late.write("ss0.json", "stale"), write_problem::superseded); }), 1);
+        // The other game is told of only while it holds the folder; after it, the folder is one that the game did not
+        // make, and what it holds is not the game's.
+        const write_problem told = other_is_open ? write_problem::superseded : write_problem::folder_replaced;
+        EXPECT_EQ(lines_on_stderr([&] { EXPECT_EQ(late.write("ss0.json", "stale"), told); }), 1);
         other.reset();
-        EXPECT_EQ(late.write("ss0.json", "stale"), write_problem::superseded);
+        EXPECT_EQ(late.write("ss0.json", "stale"), told);
         EXPECT_EQ(area.read("ss0.json").bytes, "the other's progress") << other_is_open;
     }
 }
@@ -308,7 +312,20 @@ TEST_F(save_folder, one_taken_away_while_it_is_held_is_never_written_blind)
              fs::rename(folder, aside);
              put(folder, restored);
          },
-         write_problem::superseded, restored, read_at_the_start, 2},
+         write_problem::folder_replaced, restored, read_at_the_start, 2},
+        {"replaced by a link to a restored copy",
+         [&](auto&) {
+             fs::rename(folder, aside);
+             put(folder.parent_path() / "restored", restored);
+             fs::create_directory_symlink("restored", folder);
+         },
+         write_problem::folder_replaced, restored, read_at_the_start, 2},
+        {"given a copy put back into it",
+         [&](auto&) { put(folder, restored); },
+         write_problem::changed_by_hand,
+         restored,
+         {},
+         1},
         {"removed, and taken by another game",
          [&](auto& other) {
              fs::remove_all(folder);
@@ -325,6 +342,7 @@ TEST_F(save_folder, one_taken_away_while_it_is_held_is_never_written_blind)
         put(folder, read_at_the_start);
         folder_save_area game(folder);
         ASSERT_EQ(game.claim(false), 0);
+        EXPECT_EQ(game.read("ss0.json").bytes, "old");
         std::unique_ptr<folder_save_area> other;
         make(other);
 
@@ -336,8 +354,117 @@ TEST_F(save_folder, one_taken_away_while_it_is_held_is_never_written_blind)
         EXPECT_EQ(files_in(folder), then_in_the_folder) << what;
         EXPECT_EQ(files_in(aside), then_aside) << what;
         // A folder that the game saves in is its own; one that it has given up is left to the next game.
-        EXPECT_EQ(folder_save_area(folder).claim(false), result == write_problem::none || other ? EWOULDBLOCK : 0)
-            << what;
+        const bool still_held = result == write_problem::none || result == write_problem::changed_by_hand || other;
+        EXPECT_EQ(folder_save_area(folder).claim(false), still_held ? EWOULDBLOCK : 0) << what;
+    }
+}
+
+TEST_F(save_folder, a_waiting_game_is_let_in_only_to_the_folder_at_the_path_once_no_game_holds_it)
+{
+    area.write("ss0.json", "old");
+    auto first = std::make_unique<folder_save_area>(folder);
+    ASSERT_EQ(first->claim(false), 0);
+    ASSERT_EQ(first->read("ss0.json").bytes, "old");
+    std::atomic<bool> has_claimed = false;
+    auto waiting = std::make_unique<folder_save_area>(folder);
+    std::thread second([&] { has_claimed = waiting->claim(true) == 0; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(has_claimed);
+
+    // The first game lets go of the moved folder once it holds the new one in its place.
+    const fs::path moved = folder.parent_path() / "moved";
+    fs::rename(folder, moved);
+    EXPECT_EQ(first->write("ss0.json", "new"), write_problem::none);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(has_claimed) << "let in beside the first game";
+    EXPECT_EQ(files_in(moved), (std::map<std::string, std::string>{{"ss0.json", "old"}}));
+
+    first.reset();
+    second.join();
+    EXPECT_TRUE(has_claimed);
+    EXPECT_EQ(waiting->read("ss0.json").bytes, "new");
+    EXPECT_EQ(waiting->write("ss0.json", "the second's"), write_problem::none);
+    EXPECT_EQ(contents(folder / "ss0.json"), "the second's");
+}
+
+TEST_F(save_folder, a_save_writes_into_the_folder_that_it_found_held_whatever_is_put_at_the_path_meanwhile)
+{
+    const fs::path moved = folder.parent_path() / "moved";
+    file_operations calls = file_operations::posix();
+    calls.open = [&, open = calls.open](int base, const char* name, int flags) {
+        if ((flags & O_CREAT) != 0 && !fs::exists(moved)) {
+            fs::rename(folder, moved);
+            fs::create_directory(folder);
+            std::ofstream(folder / "ss0.json") << "another folder's";
+        }
+        return open(base, name, flags);
+    };
+    folder_save_area game(folder, calls);
+    ASSERT_EQ(game.claim(false), 0);
+    EXPECT_EQ(game.read("ss0.json").state, status::missing);
+
+    EXPECT_EQ(game.write("ss0.json", "progress"), write_problem::none);
+    EXPECT_EQ(files_in(folder), (std::map<std::string, std::string>{{"ss0.json", "another folder's"}}));
+    EXPECT_EQ(files_in(moved), (std::map<std::string, std::string>{{"ss0.json", "progress"}}));
+    EXPECT_EQ(game.write("ss0.json", "progress"), write_problem::folder_replaced);
+    EXPECT_EQ(contents(folder / "ss0.json"), "another folder's");
+}
+
+TEST_F(save_folder, a_file_changed_by_hand_while_the_game_holds_the_folder_is_neither_saved_over_nor_its_copy)
+{
+    using files = std::map<std::string, std::string>;
+    const files at_the_start = {{"ss0.json", "read"}, {"ss0.json.previous", "older"}, {"ud.json", "settings"}};
+    const struct {
+        const char* what;
+        files put_by_hand;
+        std::vector<std::string> removed_by_hand;
+        write_problem result;
+    } cases[]{
+        {"left as it was", {}, {}, write_problem::none},
+        {"changed", {{"ss0.json", "by hand"}}, {}, write_problem::changed_by_hand},
+        {"put back with its copy",
+         {{"ss0.json", "kept"}, {"ss0.json.previous", "kept previous"}},
+         {},
+         write_problem::changed_by_hand},
+        {"its copy alone put back", {{"ss0.json.previous", "kept previous"}}, {}, write_problem::changed_by_hand},
+        {"put back where it was missing", {{"ss1.json", "kept"}}, {}, write_problem::changed_by_hand},
+        {"removed, which leaves nothing to be written over", {}, {"ss0.json"}, write_problem::none},
+        {"missing, as it was", {}, {"ss1.json"}, write_problem::none},
+    };
+    for (const auto& [what, put_by_hand, removed_by_hand, result] : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const auto& [name, bytes] : at_the_start)
+            std::ofstream(folder / name) << bytes;
+        folder_save_area game(folder);
+        ASSERT_EQ(game.claim(false), 0);
+        for (const char* name : {"ss0.json", "ss1.json", "ud.json"})
+            game.read(name);
+        files expected = files_in(folder);
+        for (const auto& [name, bytes] : put_by_hand)
+            std::ofstream(folder / name) << bytes;
+        for (const std::string& name : removed_by_hand)
+            fs::remove(folder / name);
+        const files by_hand = files_in(folder);
+        const std::string slot =
+            put_by_hand.contains("ss1.json") || removed_by_hand == std::vector{"ss1.json"s} ? "ss1.json" : "ss0.json";
+
+        // As a save of the slot goes: its previous copy first, with what the game read, and then the slot.
+        const auto save = [&] {
+            EXPECT_EQ(game.write(slot + ".previous", slot == "ss0.json" ? "read" : "nothing"), result) << what;
+            EXPECT_EQ(game.write(slot, "won"), result) << what;
+        };
+        EXPECT_EQ(lines_on_stderr(save), result == write_problem::none ? 0 : 1) << what;
+        EXPECT_EQ(lines_on_stderr(save), 0) << what << ", told once";
+        EXPECT_EQ(game.write("ud.json", "new settings"), write_problem::none) << what << ": the others are saved";
+        if (result == write_problem::none) {
+            expected[slot + ".previous"] = slot == "ss0.json" ? "read" : "nothing";
+            expected[slot] = "won";
+        } else {
+            expected = by_hand;
+        }
+        expected["ud.json"] = "new settings";
+        EXPECT_EQ(files_in(folder), expected) << what;
     }
 }
 
