@@ -153,7 +153,8 @@ TEST(saving_trouble, the_settings_say_why_in_the_language_and_the_line_goes_with
         EXPECT_THAT(settings(rig).trouble_line(), says(swedish, file));
         saves.meet(save_problem::none);
         close_settings(rig);
-        if (problem != save_problem::superseded) { // after which no file is saved
+        // after which no file is saved, as the folder is another game's or another folder
+        if (problem != save_problem::superseded && problem != save_problem::folder_replaced) {
             memory_save_area as_saved = saves.kept;
             const game_rig later({.os = os, .saves = &as_saved});
             EXPECT_EQ(later.g.progress.ud.lang_setting, language::swedish) << "the language chosen is not saved";
