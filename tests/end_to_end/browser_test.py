@@ -6,6 +6,7 @@ usage: browser_test.py SITE_FOLDER [TEST_NAME ...]
 import functools
 import http.server
 import ipaddress
+import itertools
 import json
 import os
 import signal
@@ -23,6 +24,9 @@ from chromium import Chromium
 SITE = Path(sys.argv.pop(1)).resolve()
 SLOT = "brindlecart/ss0.json"
 RENEWALS_TO_SEE = 3  # seconds in which a tab renews or loses the lease more than once
+ASLEEP = 6  # seconds that a tablet sleeps, longer than a lease lasts
+MESSAGE = "document.getElementById('message')?.innerText"
+NOTICE = "!document.getElementById('notice').hidden && document.getElementById('notice').innerText"
 
 # The page's width and height, the screen pixels to each of its own, and the height of the view that the game fits.
 TABLET = (1024, 768, 1, 406)
@@ -136,6 +140,14 @@ WATCH_THE_WRITES = """
         };
     }"""
 
+# The moments at which a timer of a second has run, by the tab's own clock: a hidden tab's run less often.
+COUNT_THE_SECONDS = """
+    window.seconds_counted = [];
+    setInterval(() => seconds_counted.push(performance.now()), 1000);"""
+# A hidden page's timers wait for a wake-up once a minute, after a grace of 10 s where the browser's own is longer.
+# This Chromium's, for a page that has loaded, is a minute whatever the flag says.
+HIDDEN_TIMERS_ONCE_A_MINUTE = "--enable-features=IntensiveWakeUpThrottling:grace_period_seconds/10"
+
 LEASE_TIMELINES = (Path(__file__).parent / "lease_timelines.js").read_text()
 
 PLUG_IN_A_PAD = """
@@ -193,10 +205,18 @@ def own_network_address():
                  if ipaddress.ip_address(address).version == 4 and not ipaddress.ip_address(address).is_loopback), None)
 
 
+def chromium_started_with(*flags):
+    """For a test whose browser needs more than the usual flags."""
+    def mark(test):
+        test.chromium_flags = flags
+        return test
+    return mark
+
+
 class Browser(unittest.TestCase):
     def setUp(self):
         self.serve("127.0.0.1")
-        self.browser = Chromium()
+        self.browser = Chromium(*getattr(getattr(self, self._testMethodName), "chromium_flags", ()))
         self.addCleanup(self.browser.close)
         self.press = self.browser.tap
 
@@ -233,12 +253,75 @@ class Browser(unittest.TestCase):
         return self.browser.evaluate(GLANCE_AT_THE_PICTURE % (shot, (1 - width) / 2, (1 - height) / 2, width, height,
                                                               *walk.GRID))
 
+    def on_page(self, place):
+        """Game pixels from the middle of the view, in the page's pixels."""
+        return self.width / 2 + place[0] * self.scale, self.height / 2 + place[1] * self.scale
+
     def tap(self, x, y):
-        self.press((self.width / 2 + x * self.scale, self.height / 2 + y * self.scale))
+        self.press(self.on_page((x, y)))
 
     def press_escape(self):
-        for phase in ("keyDown", "keyUp"):
-            self.browser.call("Input.dispatchKeyEvent", type=phase, key="Escape")
+        self.press_key("Escape")
+
+    def press_key(self, key):
+        self.browser.call_together(*self.key_strokes(key))
+
+    @staticmethod
+    def key_strokes(key):
+        codes = {"ArrowRight": 39, "ArrowDown": 40}
+        return [("Input.dispatchKeyEvent", {"type": phase, "key": key, "code": key,
+                                            "windowsVirtualKeyCode": codes.get(key, 0)})
+                for phase in ("keyDown", "keyUp")]
+
+    def open_the_settings(self, screen):
+        self.press_escape()
+        walk.wait_for("the settings", lambda: walk.is_another_screen(self.glance(), screen))
+
+    def change_the_letters(self, screen, close=True):
+        """Opens the settings over the screen and changes the letters, two rows below the language that they open on.
+        The game saves the settings as they close."""
+        self.open_the_settings(screen)
+        time.sleep(0.5)  # they take keys once they are up
+        for key in ("ArrowDown", "ArrowDown", "ArrowRight"):
+            self.press_key(key)
+            time.sleep(0.1)  # a key to a frame
+        if close:
+            self.press_escape()
+
+    def settings(self):
+        return json.loads((self.stored("brindlecart/ud.json") or "{}").rstrip("\0"))
+
+    def slot(self):
+        return json.loads(self.stored(SLOT).rstrip("\0"))
+
+    def from_another_machine(self):
+        """Serves the site at this machine's own address, as a tablet on the home network sees it: a page served so,
+        by plain HTTP, has no Web Locks, and its tabs keep a lease in the site's storage instead."""
+        address = own_network_address()
+        if address is None:
+            self.skipTest("this machine has no address on a network")
+        self.serve(address)
+
+    def sleep_and_wake(self, *renderers, apart=0.0):
+        """Stops the renderers as a tablet that sleeps does, for longer than a lease lasts, and wakes them in the order
+        given, `apart` seconds one after the other. Gives the moment at which the last one woke."""
+        for renderer in renderers:
+            os.kill(renderer, signal.SIGSTOP)
+        try:
+            time.sleep(ASLEEP)
+        finally:
+            for number, renderer in enumerate(renderers):
+                if number:
+                    time.sleep(apart)
+                os.kill(renderer, signal.SIGCONT)
+        return time.monotonic()
+
+    def saved_within(self, what, is_saved, seconds=20):
+        """A save that waits until the tab is sure that the game is its own lands in a moment, or never."""
+        try:
+            walk.wait_for(what, is_saved, patience=seconds)
+        except AssertionError as error:
+            raise AssertionError(f"{error}; the page says {self.browser.evaluate(NOTICE)!r}") from None
 
     def keep_screenshot(self, name):
         (SITE.parent / "screenshots").mkdir(exist_ok=True)
@@ -359,12 +442,8 @@ class Browser(unittest.TestCase):
     def test_from_another_machine_two_tabs_take_turns(self):
         """Served by plain HTTP to the home network, the page has no lock for the game, which its tabs take in turn. The
         first wins a card in the gallery, and the second starts with it: in the slot, and on the road."""
-        address = own_network_address()
-        if address is None:
-            self.skipTest("this machine has no address on a network")
-        self.serve(address)
-        message = "document.getElementById('message')?.innerText"
-        slot = lambda: json.loads(self.stored(SLOT).rstrip("\0"))
+        self.from_another_machine()
+        slot = self.slot
         self.open(TABLET, AT_THE_READING_FOLDER)
         self.wait_for_the_game()
         self.assertEqual(self.browser.evaluate("[isSecureContext, 'locks' in navigator]"), [False, False])
@@ -378,7 +457,7 @@ class Browser(unittest.TestCase):
 
         self.browser.open_tab()
         self.open(TABLET)
-        self.assertIn("open in another tab", self.wait_until(message))
+        self.assertIn("open in another tab", self.wait_until(MESSAGE))
         second = self.browser.tab
 
         self.browser.use(first)
@@ -412,13 +491,8 @@ class Browser(unittest.TestCase):
         """The system stops the renderer of a tab in the background for 12 s, and the tab that waited takes the game
         meanwhile. On waking, the stopped one writes nothing and says that it no longer saves; the one in front goes on
         saving, wins a card in the gallery, and a new tab finds it once both are closed."""
-        address = own_network_address()
-        if address is None:
-            self.skipTest("this machine has no address on a network")
-        self.serve(address)
-        message = "document.getElementById('message')?.innerText"
-        notice = "!document.getElementById('notice').hidden && document.getElementById('notice').innerText"
-        slot = lambda: json.loads(self.stored(SLOT).rstrip("\0"))
+        self.from_another_machine()
+        slot = self.slot
         self.open(TABLET, AT_THE_READING_FOLDER + WATCH_THE_WRITES)
         self.wait_for_the_game()
         self.assertEqual(self.browser.evaluate("'locks' in navigator"), False)
@@ -427,7 +501,7 @@ class Browser(unittest.TestCase):
 
         self.browser.open_tab()
         self.open(TABLET)
-        self.assertIn("open in another tab", self.wait_until(message))
+        self.assertIn("open in another tab", self.wait_until(MESSAGE))
         second = self.browser.tab
         self.browser.call("Page.bringToFront")
         self.browser.use(first)
@@ -446,7 +520,7 @@ class Browser(unittest.TestCase):
         self.assertTrue(self.browser.evaluate("document.getElementById('notice').hidden"), "the front tab saves")
         self.assertEqual(self.browser.evaluate("Module.standing()"), "holds")
         self.browser.use(first)
-        self.assertIn("no longer saves", self.wait_until(notice))
+        self.assertIn("no longer saves", self.wait_until(NOTICE))
         self.assertEqual(self.browser.evaluate("Module.standing()"), "lost")
         self.assertIn("Another tab has taken the game", " ".join(self.browser.console("warning")))
         self.browser.call("Page.bringToFront")  # as the family looks at it
@@ -472,8 +546,128 @@ class Browser(unittest.TestCase):
         self.browser.close_tab(second)
         self.browser.open_tab()
         self.open(TABLET, "HTMLCanvasElement.prototype.getContext = () => null")
-        self.wait_until(message)
+        self.wait_until(MESSAGE)
         self.assertEqual(len(slot()[GALLERY_DECK]["words"]), 4, "the card is kept")
+
+    @chromium_started_with(HIDDEN_TIMERS_ONCE_A_MINUTE)
+    def test_from_another_machine_the_one_tab_hidden_for_minutes_plays_on(self):
+        """The one tab of the game stays behind another page until its timers have run four times, a minute apart: a
+        wait of under a second that begins at one of them ends only at the next, and the first may come so soon after
+        the timers before it that nothing has waited yet. Nothing is said of another tab, and looked at again, the tab
+        goes on saving: the card won in the gallery is kept."""
+        self.from_another_machine()
+        self.open(TABLET, AT_THE_READING_FOLDER + COUNT_THE_SECONDS)
+        self.wait_for_the_game()
+        select = walk.walk_to_the_select(self, walk.GALLERY_CARD)
+        game = self.browser.tab
+        hidden_at = self.browser.evaluate("performance.now()")
+        self.browser.open_tab()
+        self.browser.use(game)
+        self.assertTrue(self.browser.evaluate("document.hidden"))
+        hidden = time.monotonic()
+        minutes_apart = f"""(() => {{
+            const counted = seconds_counted.filter((moment) => moment > {hidden_at});
+            return counted.slice(1).filter((moment, i) => moment - counted[i] > 50000).length;
+        }})()"""
+        while self.browser.evaluate(minutes_apart) < 3:
+            self.assertLess(time.monotonic() - hidden, 400, "the hidden tab's timers run once a minute")
+            self.assertFalse(self.browser.evaluate(NOTICE),
+                             f"hidden for {time.monotonic() - hidden:.0f} s, the tab says nothing of another")
+            time.sleep(1)
+        print(f"\nthe tab was hidden for {time.monotonic() - hidden:.0f} s", file=sys.stderr)
+
+        self.browser.call("Page.bringToFront")
+        self.wait_until("!document.hidden")
+        time.sleep(RENEWALS_TO_SEE)
+        self.assertFalse(self.browser.evaluate(NOTICE), "the tab says nothing of another")
+        before = self.slot()["attempts"]
+        walk.start_the_level(self, select)
+        self.saved_within("the level's start", lambda: self.slot()["attempts"] > before)
+        walk.win_the_gallerys_card(self, lambda: len(self.slot().get(GALLERY_DECK, {}).get("words", [])) == 4)
+        self.keep_screenshot("reward")
+        self.assertFalse(self.browser.evaluate(NOTICE))
+        self.assertEqual(self.browser.console("error"), [])
+
+    def test_from_another_machine_the_one_tab_saves_what_is_asked_for_as_it_wakes(self):
+        """The tablet sleeps for longer than the lease lasts, with a save to come: a setting that is changed, and then
+        the settings are closed the moment it wakes; or the play button, which is tapped the moment it wakes. Each is
+        saved, nothing is said of another tab, and the tab goes on saving: the settings changed after it are saved."""
+        self.from_another_machine()
+        for due in ("the settings", "the level"):
+            with self.subTest(due=due):
+                self.browser.call("Page.navigate", url="about:blank")
+                self.browser.call("Storage.clearDataForOrigin", origin=self.address.rstrip("/"), storageTypes="all")
+                self.open(TABLET, AT_THE_READING_FOLDER)
+                self.wait_for_the_game()
+                renderer = self.browser.renderer_of(self.browser.tab)
+                van = walk.walk_to_the_van(self)
+                if due == "the settings":
+                    self.change_the_letters(van, close=False)
+                    letters = self.settings()["font_setting"]
+                    at_once = self.key_strokes("Escape")
+                    is_saved = lambda: self.settings()["font_setting"] != letters
+                else:
+                    walk.walk_from_the_van_to_the_select(self, van, walk.GALLERY_CARD)
+                    attempts = self.slot()["attempts"]
+                    place = self.on_page(walk.PLAY_BUTTON)
+                    at_once = [("Input.dispatchTouchEvent", {"type": "touchStart",
+                                                             "touchPoints": [{"x": place[0], "y": place[1]}]}),
+                               ("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})]
+                    is_saved = lambda: self.slot()["attempts"] > attempts
+
+                woke = self.sleep_and_wake(renderer)
+                self.browser.call_together(*at_once)  # sent within a millisecond of waking
+                taken = time.monotonic() - woke
+                print(f"\n{due}: taken in {1000 * taken:.0f} ms after waking", file=sys.stderr)
+                self.assertLess(taken, 0.5, "the page had it the moment that it woke")
+                self.saved_within(due, is_saved)
+                time.sleep(RENEWALS_TO_SEE)
+                self.assertFalse(self.browser.evaluate(NOTICE), "the tab says nothing of another")
+
+                letters = self.settings()["font_setting"]
+                self.change_the_letters(self.glance())
+                self.saved_within("the settings after", lambda: self.settings()["font_setting"] != letters)
+                self.assertFalse(self.browser.evaluate(NOTICE))
+                self.assertEqual(self.browser.console("error"), [])
+
+    def test_from_another_machine_two_tabs_that_wake_together_leave_the_game_in_front(self):
+        """A computer sleeps with the game in a window in front and a second tab waiting in a window behind it, both in
+        sight, so that neither's timers wait for the other's, and wakes them milliseconds apart, either first. The
+        front one keeps the game and its saves, and the one behind waits or says that it does not save, but writes
+        nothing."""
+        self.from_another_machine()
+        self.open(TABLET, WATCH_THE_WRITES)
+        self.wait_for_the_game()
+        van = walk.walk_to_the_van(self)
+        front = self.browser.tab
+        self.browser.open_tab(window_of_its_own=True)
+        self.open(TABLET, WATCH_THE_WRITES)
+        self.assertIn("open in another tab", self.wait_until(MESSAGE))
+        behind = self.browser.tab
+        self.browser.use(front)
+        self.browser.call("Page.bringToFront")
+        renderers = {tab: self.browser.renderer_of(tab) for tab in (front, behind)}
+        self.assertNotEqual(*renderers.values(), "each tab is stopped and woken on its own")
+
+        for apart, first in itertools.product((0, 0.005, 0.05, 0.2, 0.4), (front, behind)):
+            woken = f"woken {'front' if first == front else 'behind'} first, {1000 * apart:.0f} ms apart"
+            order = (first, behind if first == front else front)
+            self.sleep_and_wake(*(renderers[tab] for tab in order), apart=apart)
+            time.sleep(RENEWALS_TO_SEE)
+            self.browser.use(front)
+            self.assertFalse(self.browser.evaluate(NOTICE), f"{woken}: the front tab says nothing of another")
+            letters = self.settings()["font_setting"]
+            self.change_the_letters(van)
+            self.saved_within(f"{woken}: the front tab's settings",
+                              lambda: self.settings()["font_setting"] != letters, seconds=10)
+            van = walk.settled_screen(self, "van again")
+            self.browser.use(behind)
+            self.assertTrue(self.browser.evaluate("!document.getElementById('curtain').hidden || "
+                                                  "!document.getElementById('notice').hidden"),
+                            f"{woken}: the tab behind waits, or says that it does not save")
+            self.assertEqual(self.browser.evaluate("writes"), [], f"{woken}: the tab behind writes nothing")
+        self.browser.use(front)
+        self.assertEqual(self.browser.console("error"), [])
 
     def test_the_leases_timelines(self):
         """The lease of loader.js on a made-up machine, whose tabs hear of another's writes a moment late, and a tab
@@ -553,9 +747,7 @@ class Browser(unittest.TestCase):
 
         self.press_escape()
         time.sleep(1)
-        for phase in ("keyDown", "keyUp"):  # the settings open on the language, which comes round to English next
-            self.browser.call("Input.dispatchKeyEvent", type=phase, key="ArrowRight", code="ArrowRight",
-                              windowsVirtualKeyCode=39)
+        self.press_key("ArrowRight")  # the settings open on the language, which comes round to English next
         walk.wait_for("the notice in English", lambda: "reload this one" in self.browser.evaluate(notice))
         self.keep_screenshot("notice in English")
 

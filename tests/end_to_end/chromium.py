@@ -29,13 +29,15 @@ class Chromium:
     """Tabs with a profile of their own, which share its storage. Calls go to one tab at a time, the newest opened
     unless `use` says another. `events` keeps all that the tabs have reported."""
 
-    def __init__(self):
+    def __init__(self, *flags):
+        """`flags` go to Chromium beside its usual ones."""
         self.profile = tempfile.TemporaryDirectory(ignore_cleanup_errors=True)
         commands, self.commands = os.pipe()
         self.answers, answers = os.pipe()
         as_root = ["--no-sandbox"] if os.geteuid() == 0 else []  # it refuses to start otherwise
         self.process = subprocess.Popen(
-            [shutil.which("chromium") or "chromium-browser", *FLAGS, *as_root, f"--user-data-dir={self.profile.name}"],
+            [shutil.which("chromium") or "chromium-browser", *FLAGS, *flags, *as_root,
+             f"--user-data-dir={self.profile.name}"],
             preexec_fn=lambda: give_pipes(commands, answers), close_fds=False,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(commands)
@@ -43,10 +45,11 @@ class Chromium:
         self.unread, self.events, self.calls, self.attachment, self.sessions = b"", [], 0, {}, {}
         self.open_tab()
 
-    def open_tab(self):
-        """Gives the new tab's id. It is opened by the browser, so that it outlives the tab in use."""
+    def open_tab(self, window_of_its_own=False):
+        """Gives the new tab's id. It is opened by the browser, so that it outlives the tab in use. A tab in the same
+        window hides the others; one in a window of its own leaves them in sight."""
         self.attachment = {}
-        self.tab = self.call("Target.createTarget", url="about:blank")["targetId"]
+        self.tab = self.call("Target.createTarget", url="about:blank", newWindow=window_of_its_own)["targetId"]
         self.attachment = self.sessions[self.tab] = self.call("Target.attachToTarget", targetId=self.tab, flatten=True)
         for domain in ("Page", "Runtime", "Log", "Network"):
             self.call(f"{domain}.enable")

@@ -111,7 +111,10 @@ def walk_to_the_van(player):
 
 
 def walk_to_the_select(player, card=FIRST_LEVEL_CARD):
-    van = walk_to_the_van(player)
+    return walk_from_the_van_to_the_select(player, walk_to_the_van(player), card)
+
+
+def walk_from_the_van_to_the_select(player, van, card=FIRST_LEVEL_CARD):
     tap_away_from(player, van, ROAD_SIGN)
     road = settled_screen(player, "road", unlike=van)
     tap_away_from(player, road, card)
