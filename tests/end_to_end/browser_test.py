@@ -699,6 +699,9 @@ class Browser(unittest.TestCase):
                 ("aHiddenTab", {"hiddenFor": 420000, "anotherOpens": False}, {"hidden": saved, "lease": "hidden"}),
                 ("aHiddenTab", {"hiddenFor": 420000, "anotherOpens": True},
                  {"hidden": saved, "other": waits, "lease": "hidden"}),
+                # The game's frames end the wait by the clock.
+                ("aHiddenTab", {"hiddenFor": 420000, "anotherOpens": False, "timersStayLate": True},
+                 {"hidden": saved, "lease": "hidden"}),
                 ("twoTabsWakeTogether", {"stopFor": 6000, "first": "front"},
                  {"front": saved, "behind": {**waits, "wrote": 0}, "lease": "front"}),
                 ("twoTabsWakeTogether", {"stopFor": 6000, "first": "behind"},

@@ -38,7 +38,7 @@ class MadeUpMachine {
     return this.now + this.wallClockAhead;
   }
 
-  /// Kinds of task: 0 a timer, 1 news. Gives the task's number.
+  /// Kinds of task: 0 a timer, 1 news, 2 a frame. Gives the task's number.
   later(tab, after, kind, run) {
     this.tasks.push({ at: this.now + after, tab, kind, run, number: ++this.counted });
     return this.counted;
@@ -50,7 +50,7 @@ class MadeUpMachine {
 
   /// When the task runs: a hidden tab's timers wait for the next whole minute.
   dueAt(task) {
-    if (task.kind !== 0 || !task.tab.hidden) return task.at;
+    if (task.kind !== 0 || !(task.tab.hidden || task.tab.timersLate)) return task.at;
     return Math.ceil(task.at / HIDDEN_TIMERS_EVERY) * HIDDEN_TIMERS_EVERY;
   }
 
@@ -112,6 +112,7 @@ class MadeUpTab {
     this.waited = false;
     this.stopped = false;
     this.hidden = false; // its timers run once a minute
+    this.timersLate = false; // as a hidden tab's, though it is in sight, as a browser may keep them for a while
     this.behind = false; // behind the tab in sight, with its timers on time
     this.gone = false;
     this.save = null; // a save that the game asked for, and what became of it
@@ -179,7 +180,7 @@ class MadeUpTab {
     const frame = () => {
       const standing = this.lease.check();
       if (standing === "unsure") {
-        this.machine.later(this, FRAME, 0, frame);
+        this.machine.later(this, FRAME, 2, frame);
       } else if (standing === "holds") {
         this.save.landed = this.machine.now;
         this.write(SAVE, `saved at ${this.machine.now}`);
@@ -292,8 +293,8 @@ window.leaseTimelines = {
   },
 
   /// The one tab is hidden for `hiddenFor`, with its timers running once a minute, while another tab may open; then
-  /// it is looked at again and the game asks to save.
-  async aHiddenTab({ hiddenFor, anotherOpens }) {
+  /// it is looked at again, its timers perhaps still late, and the game asks to save.
+  async aHiddenTab({ hiddenFor, anotherOpens, timersStayLate = false }) {
     const machine = new MadeUpMachine();
     const hidden = machine.open("hidden");
     await machine.runFor(2000);
@@ -303,6 +304,7 @@ window.leaseTimelines = {
     const other = anotherOpens ? machine.open("other") : null;
     await machine.runFor(hiddenFor / 2);
     hidden.hidden = false;
+    hidden.timersLate = timersStayLate;
     hidden.askToSave();
     await machine.runFor(3000);
     return { hidden: hidden.seenFrom(hiddenAt), other: other?.seenFrom() ?? null, lease: lastingLease(machine) };
