@@ -467,10 +467,7 @@ class Desktop(unittest.TestCase):
         self.saves.parent.mkdir(parents=True)
         self.saves.write_text("in the way")
         game = self.into_the_level()
-        walk.wait_for("the mark on the cog", self.cog_is_marked)
-        self.open_settings()
-        self.assertTrue(self.says_why_above_the_rows())
-        self.keep_screenshot("says why")
+        self.the_settings_say_why()
 
         self.saves.unlink()
         self.close_settings()
@@ -524,16 +521,20 @@ class Desktop(unittest.TestCase):
         shutil.copytree(moved, self.saves)
         self.open_settings()
         self.close_settings()
-        walk.wait_for("the mark on the cog", self.cog_is_marked)
-        self.open_settings()
-        self.assertTrue(self.says_why_above_the_rows())
-        self.keep_screenshot("says why")
+        self.the_settings_say_why()
         self.assertEqual(self.files_in(self.saves), kept, "the copy put back is not written")
         self.assertEqual(self.quit(game).splitlines(), [
             f"brindlecart: {self.saves} is no longer the save folder that the game opened",
             f"brindlecart: {self.saves} is no longer the save folder that the game opened",
             f"brindlecart: another folder has been put in the place of {self.saves}, or the one that was moved away put "
             f"back, so this one saves nothing more there"])
+
+    def the_settings_say_why(self):
+        """Once the cog is marked, the settings show the saving line above their rows."""
+        walk.wait_for("the mark on the cog", self.cog_is_marked)
+        self.open_settings()
+        self.assertTrue(self.says_why_above_the_rows())
+        self.keep_screenshot("says why")
 
     def change_the_language_and_play_on(self, is_saved=None):
         """Closing the settings after a change of language, between Swedish and British English, starts the level
@@ -562,10 +563,7 @@ class Desktop(unittest.TestCase):
         put_back = self.files_in(self.saves)
         self.assertEqual({name: put_back.get(name) for name in self.files_in(kept)}, self.files_in(kept))
         self.change_the_language_and_play_on()
-        walk.wait_for("the mark on the cog", self.cog_is_marked)
-        self.open_settings()
-        self.assertTrue(self.says_why_above_the_rows())
-        self.keep_screenshot("says why")
+        self.the_settings_say_why()
         self.assertEqual(self.files_in(self.saves), put_back, "the copy put back is not written")
         said = self.quit(game).splitlines()
         self.assertEqual(self.files_in(self.saves), put_back)
@@ -637,10 +635,7 @@ class Desktop(unittest.TestCase):
         (self.saves / "ss0.json.previous").write_text('{"attempts": 39')
         game = self.into_the_level()
         self.assertEqual(self.slot_on_disk()["attempts"], 1, "a slot that starts anew")
-        walk.wait_for("the mark on the cog", self.cog_is_marked)
-        self.open_settings()
-        self.assertTrue(self.says_why_above_the_rows())
-        self.keep_screenshot("says why")
+        self.the_settings_say_why()
         self.close_settings()
         time.sleep(1)
         self.assertTrue(self.cog_is_marked(), "the saves that got through since do not take it away")
