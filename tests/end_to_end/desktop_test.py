@@ -288,6 +288,18 @@ class Desktop(unittest.TestCase):
         for path in self.saves.iterdir():
             self.assertRegex(path.name, r"\A(ud|ss[012]|input_system)\.json(\.previous)?\Z")
 
+    def test_a_pipe_in_the_place_of_the_settings_keeps_no_waiting_game_from_its_notice(self):
+        """The waiting game looks for the language of the first one's settings, and leaves alone what is no file."""
+        self.open_display()
+        self.start([BUILD / "brindlecart"])
+        walk.walk_to_the_van(self)
+        for name in ("ud.json", "ud.json.previous"):
+            (self.saves / name).unlink(missing_ok=True)
+        os.mkfifo(self.saves / "ud.json")
+        self.start([BUILD / "brindlecart"], stderr=subprocess.DEVNULL)
+        notices = walk.wait_for("the notice", self.notices)
+        self.assertIn(notices[0][1], (NOTICE_IN_SWEDISH[0], NOTICE_IN_ENGLISH[0]))
+
     def test_a_slot_that_is_missing_or_cannot_be_used_goes_on_from_its_previous_copy(self):
         """A file too large to read, a hand edit that gives a member the wrong type, and a file that is gone, as when a
         grown-up removed it. Each bad one is kept aside untouched, the friends and hats won by the previous copy are in

@@ -14,6 +14,7 @@
 #include <climits>
 #include <clocale>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -116,11 +117,18 @@ bool can_write_swedish()
 
 /// The language of the settings in the save folder, which the other game keeps, or else of its previous copy; empty
 /// where neither can be read. They are read here by their path alone: the files of the folder are not this game's to
-/// know until it holds the folder.
+/// know until it holds the folder. What is no plain file of a settings file's size, such as a pipe in its place, is
+/// left alone, so that the notice shows whatever lies there.
 std::string language_of_the_saved_settings(const std::string& folder)
 {
+    constexpr std::uintmax_t largest_settings = 1 << 20; // far more than the game writes
     for (const char* name : {"/ud.json", "/ud.json.previous"}) {
-        std::ifstream file(folder + name, std::ios::binary);
+        std::error_code unreadable;
+        const std::filesystem::path path = folder + name;
+        if (!std::filesystem::is_regular_file(path, unreadable) ||
+            std::filesystem::file_size(path, unreadable) > largest_settings)
+            continue;
+        std::ifstream file(path, std::ios::binary);
         std::string text(std::istreambuf_iterator<char>(file), {});
         if (std::string language = language_of_settings(text); !language.empty())
             return language;
